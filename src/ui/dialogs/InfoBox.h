@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+
+namespace v7 {
+
+// The self-closing information box (dialog 344): one short message, gone after its time or
+// when "关闭" is pressed. Deletes itself when closed.
+class InfoBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDialogId = 344;
+  static constexpr int kTextId = 1223;
+  static constexpr int kCloseId = 2;
+  static constexpr int kTimerId = 900;
+
+  InfoBox(int language, QWidget* parent);
+
+  // Shows `text` and (re)starts the time after which the box closes.
+  void ShowMessage(const QString& text, int milliseconds);
+  QString Message() const;
+  int RemainingMilliseconds() const { return timer_.remainingTime(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void CentreOnParent();
+
+  QLabel* text_ = nullptr;
+  QTimer timer_;
+};
+
+}  // namespace v7
