@@ -4,16 +4,18 @@
 
 #include "protocol/ReportSink.h"
 
-namespace v7 {
+namespace v7::testing_support {
 
-// Keeps every report handed to it; answers like a link that wrote it.
-class RecordingSink : public ReportSink {
- public:
+// Keeps every report it is given and answers like a link that wrote it; while `open` is false
+// it refuses them as a closed link does.
+struct RecordingSink : ReportSink {
   int WriteUsbData(const Report& report) override {
-    reports.push_back(report);
+    if (!open) return 0;
+    sent.push_back(report);
     return kReportSize;
   }
-  std::vector<Report> reports;
+  std::vector<Report> sent;
+  bool open = true;
 };
 
-}  // namespace v7
+}  // namespace v7::testing_support
