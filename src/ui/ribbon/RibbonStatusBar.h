@@ -1,11 +1,13 @@
 // The main window's status bar: the device status pane, a separator, the current mode pane and,
-// at the right end, the EQ bypass check and the EQ reset button of the channel panel's page.
+// at the right end, the EQ bypass check and the EQ reset button of the channel panel's page, whose
+// widths follow their texts.
 #pragma once
 
 #include <QStatusBar>
 
 namespace v7 {
 
+class CommandActions;
 class RibbonButton;
 class StatusBarPane;
 
@@ -13,15 +15,13 @@ class RibbonStatusBar : public QStatusBar {
   Q_OBJECT
 
  public:
-  explicit RibbonStatusBar(QWidget* parent = nullptr);
+  // The two EQ elements show the actions' EQ commands.
+  explicit RibbonStatusBar(const CommandActions& actions, QWidget* parent = nullptr);
 
-  StatusBarPane* devicePane() const { return devicePane_; }
-  StatusBarPane* modePane() const { return modePane_; }
-  RibbonButton* bypassCheck() const { return bypass_; }
-  RibbonButton* resetEqButton() const { return resetEq_; }
-
- signals:
-  void command(int id);
+  StatusBarPane* DevicePane() const { return devicePane_; }
+  StatusBarPane* ModePane() const { return modePane_; }
+  RibbonButton* BypassCheck() const { return bypass_; }
+  RibbonButton* ResetEqButton() const { return resetEq_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
