@@ -94,7 +94,11 @@ bool ModeController::RefuseWhileDisconnected() {
 void ModeController::OpenModeFile() {
   if (RefuseWhileDisconnected()) return;
   const QString path = shell_.Prompt().AskOpenFileName(owner_, Filter());
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) OpenModeFileAt(path);
+}
+
+void ModeController::OpenModeFileAt(const QString& path) {
+  if (RefuseWhileDisconnected()) return;
   const int designated = DesignatedModeOfFileName(QFileInfo(path).fileName().toStdString());
   if (!MaySendFile(path) || !shell_.ReadModeFileReporting(path)) return;
   shell_.SetPendingModeIndex(designated);

@@ -28,6 +28,8 @@ class ModeController : public QObject {
   void SaveMachineMode(int mode);
   void RecallFactoryMode(int mode);
   void OpenModeFile();
+  // The Open command for a file named elsewhere (the command line, a second copy).
+  void OpenModeFileAt(const QString& path);
   void SaveModeFile();
   void OpenRecentModeFile(const QString& path);
 
