@@ -34,7 +34,7 @@ MachineSession::MachineSession(CliContext& context)
   if (context.options.trace) {
     ErrorLines& err = context.err;
     link_->SetReportTap([&err](ReportDirection direction, const Report& report) {
-      err.Line((direction == ReportDirection::kSent ? "> " : "< ") + FormatReportHex(report));
+      err.Line(ReportTraceLine(direction, report));
     });
   }
 }

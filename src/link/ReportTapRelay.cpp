@@ -2,6 +2,10 @@
 
 namespace v7 {
 
+std::string ReportTraceLine(ReportDirection direction, const Report& report) {
+  return (direction == ReportDirection::kSent ? "> " : "< ") + FormatReportHex(report);
+}
+
 void ReportTapRelay::Set(ReportTap tap) {
   std::lock_guard lock(mutex_);
   tap_ = std::move(tap);

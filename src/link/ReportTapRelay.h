@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
 
 #include "protocol/Report.h"
 
@@ -9,6 +10,10 @@ namespace v7 {
 
 enum class ReportDirection { kSent, kReceived };
 using ReportTap = std::function<void(ReportDirection direction, const Report& report)>;
+
+// "> " for a sent report or "< " for a received one, then its 61 bytes in hex: how both
+// programs' --trace shows the traffic.
+std::string ReportTraceLine(ReportDirection direction, const Report& report);
 
 // Hands every report crossing the link to an optional tap (v7ctl --trace prints them). Calls
 // are serialised, so the tap sees one report at a time from either thread.
