@@ -19,5 +19,7 @@ struct EditableFields {
 };
 
 EditableFields CaptureEditable(const ParameterImage& image);
+// Puts the fields into the image as they are; nothing is sent and nothing is limited.
+void StoreEditable(ParameterImage& image, const EditableFields& fields);
 
 }  // namespace v7

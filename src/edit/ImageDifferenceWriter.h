@@ -14,4 +14,8 @@ namespace v7 {
 bool WriteImageDifferences(ParameterAccessors& accessors, const EditableFields& wanted);
 bool WriteImageDifferences(ParameterAccessors& accessors, const ParameterImage& wanted);
 
+// The settings that make SetEqBand store this 7-byte band record exactly, with the gain limited
+// to +-15 dB as SetEqBand limits it (a gain code above 300 cannot be stored by the accessors).
+EqBandSettings SettingsForBandRecord(const uint8_t* record);
+
 }  // namespace v7

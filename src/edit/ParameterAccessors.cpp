@@ -110,6 +110,14 @@ bool ParameterAccessors::SetOutputMix(int32_t DspParams::*field, int dB) {
   return false;
 }
 
+bool ParameterAccessors::SetOutputMixPair(int address, int micDb, int musicDb) {
+  if (address != kDspMainMix && address != kDspCenterMix && address != kDspSubMix) return false;
+  const DspField* pair = FindDspField(address);
+  image_.dsp.*pair->first = micDb;
+  image_.dsp.*pair->second = musicDb;
+  return SendDspField(address);
+}
+
 bool ParameterAccessors::SetEchoTime(int samples) {
   image_.dsp.echoTime = std::clamp(samples, kEchoTimeMin, kEchoTimeMax);
   return SendDspField(kDspEchoTime);
@@ -181,6 +189,20 @@ bool ParameterAccessors::WriteDynamics(int page, const DynamicsTable& table,
       WriteDynamicsTable(table, mic ? kMicDynamicsTableWord : kMusicDynamicsTableWord);
   (mic ? image_.micDynamicsRecord : image_.musicDynamicsRecord) = record;
   return WriteDynamicsRecord(page) && tableSent;
+}
+
+bool ParameterAccessors::SetDynamicsTable(int page, const DynamicsTable& table) {
+  if (page != kPageMic && page != kPageMusic) return false;
+  const bool mic = page == kPageMic;
+  (mic ? image_.micDynamicsTable : image_.musicDynamicsTable) = table;
+  if (IsAbsentTable(table)) return true;
+  return WriteDynamicsTable(table, mic ? kMicDynamicsTableWord : kMusicDynamicsTableWord);
+}
+
+bool ParameterAccessors::SetDynamicsRecord(int page, const DynamicsRecord& record) {
+  if (page != kPageMic && page != kPageMusic) return false;
+  (page == kPageMic ? image_.micDynamicsRecord : image_.musicDynamicsRecord) = record;
+  return WriteDynamicsRecord(page);
 }
 
 bool ParameterAccessors::ReplaceUninitialisedRecord(int page) {

@@ -44,6 +44,9 @@ class ParameterAccessors {
   // One of mainMic, mainMusic, centerMic, centerMusic, subMic, subMusic: sends both words of
   // its pair, mic word first. Other fields are ignored.
   bool SetOutputMix(int32_t DspParams::*field, int dB);
+  // Both members of the mix pair at address 314 main, 316 sub or 318 centre, in one write, mic
+  // word first. Other addresses are ignored.
+  bool SetOutputMixPair(int address, int micDb, int musicDb);
   // Clamped to 1..7300 samples.
   bool SetEchoTime(int samples);
   bool SetEchoVolume(int dB);
@@ -63,6 +66,11 @@ class ParameterAccessors {
   bool WriteDynamicsTable(const DynamicsTable& table, int firstWord);
   // Sends the page's stored record to 0x0168 (mic) or 0x0150 (music).
   bool WriteDynamicsRecord(int page);
+  // Page 0 mic or 1 music: stores the gate table and sends it as WriteDynamics does, except that
+  // an absent table is only stored (the write sequence never sends one either).
+  bool SetDynamicsTable(int page, const DynamicsTable& table);
+  // Page 0 mic or 1 music: stores the gate record and sends it (command 133).
+  bool SetDynamicsRecord(int page, const DynamicsRecord& record);
   // The channel panel's repair: an uninitialised record of page 0 or 1 becomes the panel
   // default and is sent. Returns true when a record was replaced.
   bool ReplaceUninitialisedRecord(int page);
