@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <algorithm>
 
 #include "ArtCanvas.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 // Everything is designed on a 256-pixel tile and scaled.
 constexpr double kDesign = 256.0;
+// Below this size the grid lines and the "V7" label shrink to noise; the tile and the curve
+// alone stay readable.
+constexpr int kSmallestDetailedIcon = 48;
+constexpr double kCurveWidth = 7.0;
+// The thinnest the curve may be drawn, in pixels of the icon.
+constexpr double kThinnestCurvePixels = 1.6;
 
 void DrawTile(QPainter& p) {
   const QRectF tile(8, 8, 240, 240);
@@ -44,26 +51,36 @@ QPainterPath EqCurve() {
   return curve;
 }
 
-void DrawCurve(QPainter& p) {
-  const QPainterPath curve = EqCurve();
-  p.setBrush(Qt::NoBrush);
-  QLinearGradient stroke(QPointF(36, 0), QPointF(220, 0));
-  stroke.setColorAt(0.0, QColor(0x00, 0xC8, 0xFF));
-  stroke.setColorAt(0.55, QColor(0x6A, 0x8C, 0xFF));
-  stroke.setColorAt(1.0, QColor(0xE4, 0x40, 0xFF));
+// The soft glow under the curve.
+void DrawGlow(QPainter& p, const QPainterPath& curve) {
   for (int width = 22; width >= 10; width -= 6) {
     p.setPen(QPen(QBrush(QColor(0x00, 0xC8, 0xFF, 18)), width, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(curve);
   }
-  p.setPen(QPen(QBrush(stroke), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(curve);
+}
+
+// The highlight along the curve and the band handles on it.
+void DrawHandles(QPainter& p, const QPainterPath& curve) {
   p.setPen(QPen(QColor(255, 255, 255, 150), 2, Qt::SolidLine, Qt::RoundCap));
   p.drawPath(curve);
-  // Band handles on the curve.
   p.setPen(QPen(QColor(255, 255, 255, 230), 3));
   p.setBrush(QColor(0x0B, 0x0E, 0x14));
   p.drawEllipse(QPointF(90, 168), 9, 9);
   p.drawEllipse(QPointF(146, 70), 9, 9);
+}
+
+// `strokeWidth` in design units: small icons need a heavier line to show at all.
+void DrawCurve(QPainter& p, double strokeWidth, bool detailed) {
+  const QPainterPath curve = EqCurve();
+  p.setBrush(Qt::NoBrush);
+  if (detailed) DrawGlow(p, curve);
+  QLinearGradient stroke(QPointF(36, 0), QPointF(220, 0));
+  stroke.setColorAt(0.0, QColor(0x00, 0xC8, 0xFF));
+  stroke.setColorAt(0.55, QColor(0x6A, 0x8C, 0xFF));
+  stroke.setColorAt(1.0, QColor(0xE4, 0x40, 0xFF));
+  p.setPen(QPen(QBrush(stroke), strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(curve);
+  if (detailed) DrawHandles(p, curve);
 }
 
 void DrawLabel(QPainter& p) {
@@ -87,9 +104,10 @@ QImage DrawProgramIcon(int size) {
   BeginPainting(painter, image);
   painter.scale(size / kDesign, size / kDesign);
   DrawTile(painter);
-  DrawGrid(painter);
-  DrawCurve(painter);
-  DrawLabel(painter);
+  const bool detailed = size >= kSmallestDetailedIcon;
+  if (detailed) DrawGrid(painter);
+  DrawCurve(painter, std::max(kCurveWidth, kThinnestCurvePixels * kDesign / size), detailed);
+  if (detailed) DrawLabel(painter);
   painter.end();
   return image;
 }

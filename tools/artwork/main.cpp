@@ -1,9 +1,11 @@
 // Draws every picture the program loads, each under its file name, into a resources folder:
-// <out>/png/<file name> and the program icon again as <out>/icons/v7-control.png. Run by the
+// <out>/png/<file name> and the program icon again at every installed size as
+// <out>/icons/hicolor/<N>x<N>/apps/v7-control.png. Run by the
 // `artwork` target; its output is committed so that a normal build needs no generation step.
 #include <QDir>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -18,6 +20,8 @@ namespace v7::art {
 namespace {
 
 constexpr int kIconPixels = 256;
+// The sizes desktops look for in the hicolor theme.
+constexpr std::array<int, 6> kInstalledIconSizes = {16, 32, 48, 64, 128, 256};
 
 struct DrawnPicture {
   Picture picture;
@@ -106,9 +110,23 @@ bool DrawsEveryPicture(const std::vector<DrawnPicture>& drawn) {
   return ok;
 }
 
+bool WriteThemeIcons(const QDir& root) {
+  bool ok = true;
+  for (int size : kInstalledIconSizes) {
+    const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+    if (!root.mkpath(folder)) {
+      std::fprintf(stderr, "cannot create %s\n", qPrintable(root.filePath(folder)));
+      ok = false;
+      continue;
+    }
+    ok &= SavePng(DrawProgramIcon(size), root.filePath(folder + QStringLiteral("/v7-control.png")));
+  }
+  return ok;
+}
+
 bool WriteAll(const QString& resources) {
   const QDir root(resources);
-  if (!root.mkpath(QStringLiteral("png")) || !root.mkpath(QStringLiteral("icons"))) {
+  if (!root.mkpath(QStringLiteral("png"))) {
     std::fprintf(stderr, "cannot create folders under %s\n", qPrintable(resources));
     return false;
   }
@@ -119,8 +137,7 @@ bool WriteAll(const QString& resources) {
     ok &= SavePng(picture.image,
                   root.filePath(QStringLiteral("png/") + PictureFileName(picture.picture)));
   }
-  ok &= SavePng(icon, root.filePath(QStringLiteral("icons/v7-control.png")));
-  return ok;
+  return WriteThemeIcons(root) && ok;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace {
 constexpr char kVersionLine[] = "V7 Control Version 1.4";
 constexpr char kYearLine[] = "Copyright (C) 2013";
 constexpr char kBuildLine[] = "Build Date:2013-03-28";
+constexpr TextPair kLicenceLine{"自由软件,许可证 GPL-3.0 或更高版本",
+                                "Free software: GPL-3.0 or later"};
 constexpr TextPair kTitle{"关于 ", "About "};
 constexpr TextPair kModelFormat{"机器型号:%1", "Machine model:%1"};
 constexpr TextPair kVersionsFormat{"MCU版本:%1 通信版本:%2", "MCU version:%1 Protocol version:%2"};
@@ -53,6 +55,7 @@ AboutDialog::AboutDialog(const MachineReadout& readout, bool meterPollEnabled, Q
   AddLine(QString::fromLatin1(kVersionLine), DluRect(42, 14, 114, 8), -1);
   AddLine(QString::fromLatin1(kYearLine), DluRect(42, 26, 114, 8), -1);
   AddLine(QString::fromLatin1(kBuildLine), DluRect(42, 39, 114, 8), -1);
+  AddLine(kLicenceLine.In(language), DluRect(42, 63, 140, 8), -1);
   versions_ = AddLine(VersionsLine(readout, language), DluRect(42, 51, 108, 8), kVersionsId);
   model_ = AddLine(ModelLine(readout, language), DluRect(43, 75, 108, 8), kModelId);
   versions_->setVisible(readout.connected);
