@@ -9,6 +9,11 @@ void ErrorLines::Error(std::string_view text) {
   Line(std::string(kProgramName) + ": " + std::string(text));
 }
 
+int Refuse(CliContext& context, const std::string& refusal) {
+  context.err.Error(refusal);
+  return kExitUsage;
+}
+
 int PrintUsage(CliContext& context, std::string_view command) {
   context.err.Text(UsageOf(command));
   return kExitUsage;

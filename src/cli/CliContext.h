@@ -9,13 +9,16 @@
 
 namespace v7 {
 
-// Options given before the command.
+// Options given before or after the command.
 struct GlobalOptions {
   bool simulate = false;
-  std::string simModel;  // empty: the simulated machine's own name
+  std::string simModel;  // empty: the simulated machine's own name (the first machine only)
   int simLatencyMs = 1;
-  bool simSilent = false;  // the simulated machine takes requests but never answers
+  bool simSilent = false;  // the simulated machines take requests but never answer
+  int simMachines = 1;
+  std::string device;  // a device path or serial number; empty: the first machine found
   bool trace = false;
+  bool progress = false;  // standard error is a terminal: long commands show how far they got
 };
 
 // Standard error as several threads share it: the reader thread prints received reports while
@@ -48,6 +51,8 @@ struct CliContext {
   Clock& clock;  // the sequences' pauses and the level polling interval
 };
 
+// "v7ctl: <refusal>" for a value or name the command does not take; returns kExitUsage.
+int Refuse(CliContext& context, const std::string& refusal);
 // Prints the command's usage line on standard error; returns kExitUsage.
 int PrintUsage(CliContext& context, std::string_view command);
 // "v7ctl: cannot <action> <path>: <system reason>"; returns kExitFailure.

@@ -10,26 +10,31 @@ namespace v7 {
 namespace {
 
 constexpr std::string_view kGeneralUsage =
-    "usage: v7ctl [--simulate] [--sim-model NAME] [--sim-latency MS] [--sim-silent] [--trace]\n"
-    "             COMMAND [ARGS]\n"
+    "usage: v7ctl [--device PATH|SERIAL] [--simulate] [--sim-model NAME] [--sim-latency MS]\n"
+    "             [--sim-silent] [--sim-machines N] [--trace] COMMAND [ARGS]\n"
     "       v7ctl --help | --version | --print-udev-rules\n";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kUsages = {{
-    {"info", "usage: v7ctl [options] info\n"},
+constexpr auto kUsages = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"info", "usage: v7ctl [options] info [--json]\n"},
     {"backup", "usage: v7ctl [options] backup FILE\n"},
-    {"restore", "usage: v7ctl [options] restore [--force] FILE\n"},
+    {"restore", "usage: v7ctl [options] restore [--force] [--changes-only] FILE\n"},
     {"mode", "usage: v7ctl [options] mode load|store|factory N   (N 1..4)\n"},
-    {"set", "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
+    {"set",
+     "usage: v7ctl [options] set NAME VALUE [NAME VALUE ...]   (see v7ctl --help for names "
+     "and ranges)\n"},
     {"eq", "usage: v7ctl [options] eq PAGE BAND TYPE FREQ GAIN Q\n"},
     {"eq-reset", "usage: v7ctl [options] eq-reset PAGE\n"},
-    {"levels", "usage: v7ctl [options] levels [COUNT]\n"},
+    {"eq-export", "usage: v7ctl [options] eq-export PAGE [FILE] [--from FILE.V7M]\n"},
+    {"eq-import", "usage: v7ctl [options] eq-import PAGE FILE [--from FILE.V7M]\n"},
+    {"levels", "usage: v7ctl [options] levels [--json] [COUNT]\n"},
+    {"list", "usage: v7ctl [options] list [--json]\n"},
     {"new", "usage: v7ctl new FILE\n"},
     {"dump", "usage: v7ctl dump FILE\n"},
     {"coeffs", "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
     {"mode-of", "usage: v7ctl mode-of NAME\n"},
     {"curve", "usage: v7ctl curve TYPE FREQ GAIN Q\n"},
     {"gate-data", "usage: v7ctl gate-data THRESHOLD\n"},
-}};
+});
 
 // The help before and after the list of parameter names, which comes from the catalogue.
 constexpr std::string_view kHelpHead =
@@ -37,9 +42,13 @@ constexpr std::string_view kHelpHead =
     "\n"
     "usage: v7ctl [options] COMMAND [ARGS]\n"
     "\n"
-    "Options (before the command):\n"
+    "Options (before or after the command; \"--\" after the command ends them):\n"
+    "  --device PATH|SERIAL  the machine to use when several are connected (see list)\n"
     "  --simulate          use the built-in simulated machine\n"
-    "  --sim-model NAME    the simulated machine reports model NAME (implies --simulate)\n"
+    "  --sim-machines N    simulate N machines (1..8), each with its own path and serial\n"
+    "                      number (implies --simulate)\n"
+    "  --sim-model NAME    the (first) simulated machine reports model NAME (implies\n"
+    "                      --simulate)\n"
     "  --sim-latency MS    reply latency of the simulated machine, default 1 (implies "
     "--simulate)\n"
     "  --sim-silent        the simulated machine never answers (implies --simulate)\n"
@@ -48,27 +57,39 @@ constexpr std::string_view kHelpHead =
     "  --version           show the version\n"
     "  --print-udev-rules  print the udev rule that lets the logged-in user open the machine\n"
     "\n"
-    "Machine commands (each first reads the machine's parameters):\n"
-    "  info                           model, MCU version, protocol and current mode\n"
+    "Machine commands (each first checks the machine's identity and reads what it needs):\n"
+    "  list [--json]                  every connected V7: device path, serial number, model\n"
+    "  info [--json]                  model, MCU version, protocol and current mode\n"
     "  backup FILE                    save the machine's parameters as a mode file\n"
     "  restore [--force] FILE         write a mode file to the machine; a name such as\n"
     "                                 m2.V7M also stores it as mode M2. A file that does\n"
-    "                                 not look like a mode file is refused without --force\n"
+    "                                 not look like a mode file is refused without --force.\n"
+    "                                 --changes-only writes only the fields where the file\n"
+    "                                 differs from the machine\n"
     "  mode load|store|factory N      load, store or factory-reset mode N (1..4)\n"
-    "  set NAME VALUE                 change one parameter, within the program's slider\n"
-    "                                 ranges: mic-volume and music-volume -80..5 dB, the\n"
+    "  set NAME VALUE [NAME VALUE ...] change parameters, in order, within the program's\n"
+    "                                 slider ranges (a value outside is refused):\n"
+    "                                 mic-volume and music-volume -80..5 dB, the\n"
     "                                 other volumes and the mixes -80..0 dB, echo-ratio\n"
-    "                                 -100..-20 (tenths of dB), echo-time 1..7300 samples\n"
-    "                                 (clamped), switches 0 or 1, mic-sub-restore-time\n"
+    "                                 -100..-20 (tenths of dB), echo-time 1..7300 samples,\n"
+    "                                 switches 0 or 1, mic-sub-restore-time\n"
     "                                 0..255, mic-sub-ratio 0..99, mic-sub-sensitivity\n"
     "                                 20..60, the gate thresholds -88..-20 dB\n";
 
 constexpr std::string_view kHelpTail =
-    "  eq PAGE BAND TYPE FREQ GAIN Q  set one EQ band (BAND from 1), limited as in the band\n"
-    "                                 editor: 20..20000 Hz, +-15 dB (0 for LP and HP),\n"
+    "  eq PAGE BAND TYPE FREQ GAIN Q  set one EQ band (BAND from 1) within the band\n"
+    "                                 editor's limits (else refused): 20..20000 Hz,\n"
+    "                                 +-15 dB (0 for LP and HP),\n"
     "                                 Q 0.1..30 for PEQ, 0.1..2 for the other types\n"
     "  eq-reset PAGE                  reset an equaliser to its defaults\n"
-    "  levels [COUNT]                 print the two level values COUNT times (default 10)\n"
+    "  eq-export PAGE [FILE]          print or write the page's bands as a filter list\n"
+    "                                 (Filter 1: ON PK Fc 105 Hz Gain -3.1 dB Q 0.70)\n"
+    "  eq-import PAGE FILE            set the whole page from a filter list, limited as in\n"
+    "                                 the band editor; bands it does not reach turn OFF.\n"
+    "                                 Both take --from FILE.V7M to use a mode file instead\n"
+    "                                 of the machine\n"
+    "  levels [--json] [COUNT]        print the two level values COUNT times (default 10);\n"
+    "                                 --json: one {\"levels\": [A, B]} object a line\n"
     "\n"
     "Offline commands:\n"
     "  new FILE                       write a mode file of the start-up parameters\n"
@@ -82,8 +103,10 @@ constexpr std::string_view kHelpTail =
     "PAGE: 0..5 or mic, music, echo, main, center, sub.\n"
     "TYPE: 0..5 or OFF, PEQ, LP, HP, LS, HS.\n"
     "\n"
-    "Exit status: 0 success, 1 bad arguments, 2 no machine found, 3 another model\n"
-    "answered, 4 a file or the machine failed.\n";
+    "Long commands show their progress on standard error when it is a terminal.\n"
+    "\n"
+    "Exit status: 0 success, 1 bad arguments or a value outside its range, 2 no machine\n"
+    "found, 3 another model answered, 4 a file or the machine failed.\n";
 
 constexpr std::string_view kNamesLabel = "      names:";
 constexpr size_t kNamesIndent = 13;

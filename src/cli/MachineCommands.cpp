@@ -1,19 +1,26 @@
 #include "cli/MachineCommands.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "cli/ChangesOnlyRestore.h"
 #include "cli/CliArgs.h"
+#include "cli/CliBackend.h"
 #include "cli/CliText.h"
 #include "cli/MachineSession.h"
+#include "cli/ModeFileJson.h"
+#include "cli/NameSuggestions.h"
 #include "dsp/EqLimits.h"
 #include "edit/ParameterWriter.h"
 #include "files/AtomicFile.h"
 #include "files/FileNames.h"
 #include "files/ModeFile.h"
+#include "params/DspFieldTable.h"
 #include "params/ParameterCatalogue.h"
 #include "protocol/Commands.h"
 #include "protocol/Protocol.h"
@@ -25,12 +32,23 @@ namespace {
 constexpr std::chrono::milliseconds kLevelInterval{300};
 constexpr int kDefaultLevelCount = 10;
 constexpr int kMaxLevelCount = 1000000;
-constexpr std::string_view kForceOption = "--force";
 
-// Connects and, when that worked, runs the command's work on the open session.
-int WithMachine(CliContext& context, const std::function<int(MachineSession&)>& work) {
-  MachineSession session(context);
-  const int connected = session.Connect();
+using SessionWork = std::function<int(MachineSession&)>;
+
+// Connects to the selected machine, reads its identity and what `plan` names and, when that
+// worked, runs the command's work on the open session.
+int WithMachine(CliContext& context, const PartialRead& plan, const SessionWork& work) {
+  CliBackend backend(context.options);
+  MachineSession session(context, backend.Get(), context.options.device);
+  const int connected = session.Connect(plan);
+  return connected == kExitOk ? work(session) : connected;
+}
+
+// The same after the whole read sequence, for the commands that keep or write everything.
+int WithMachineReadingAll(CliContext& context, const SessionWork& work) {
+  CliBackend backend(context.options);
+  MachineSession session(context, backend.Get(), context.options.device);
+  const int connected = session.ConnectReadingAll();
   return connected == kExitOk ? work(session) : connected;
 }
 
@@ -40,13 +58,74 @@ int SentOrFailed(CliContext& context, bool sent) {
   return kExitFailure;
 }
 
-// --- set NAME VALUE ---
+// --- set NAME VALUE [NAME VALUE ...] ---
 
-// A value the parameter takes: within its range, or any whole number when it is clamped.
-std::optional<int> ParseParameterValue(const ParameterEntry& entry, std::string_view text) {
-  if (entry.outOfRange == OutOfRange::kClamped)
-    return ParseInt(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  return ParseInt(text, entry.range.min, entry.range.max);
+struct ParameterChange {
+  const ParameterEntry* entry;
+  int value;
+};
+
+std::string_view UnitText(ParameterUnit unit) {
+  switch (unit) {
+    case ParameterUnit::kDecibel:
+      return "dB";
+    case ParameterUnit::kTenthDecibel:
+      return "tenths of a dB";
+    case ParameterUnit::kSamples:
+      return "samples";
+    case ParameterUnit::kSwitch:
+    case ParameterUnit::kMachineUnits:
+      break;
+  }
+  return "";
+}
+
+std::span<const std::string_view> ParameterNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const ParameterEntry& entry : ParameterCatalogue()) all.push_back(entry.name);
+    return all;
+  }();
+  return names;
+}
+
+// Every pair checked before the machine is touched: one refused value changes nothing.
+Checked<std::vector<ParameterChange>> CheckChanges(CommandArgs args) {
+  std::vector<ParameterChange> changes;
+  for (size_t i = 0; i + 1 < args.size(); i += 2) {
+    const ParameterEntry* entry = FindParameter(args[i]);
+    if (entry == nullptr)
+      return {std::nullopt, UnknownNameMessage("parameter", args[i], ParameterNames())};
+    const Checked<int> value =
+        CheckWhole(entry->name, args[i + 1], entry->range, UnitText(entry->unit));
+    if (!value.value) return {std::nullopt, value.refusal};
+    changes.push_back({entry, *value.value});
+  }
+  return {changes, {}};
+}
+
+// The DSP field that carries this member together with another one (an output mix): a write
+// sends both words, so the partner must be the machine's.
+const DspField* SharedFieldOf(int32_t DspParams::*member) {
+  for (const DspField& field : DspFields())
+    if (field.second != nullptr && (field.first == member || field.second == member)) return &field;
+  return nullptr;
+}
+
+// What the changes' writers send besides the values given: the partner word of a mix, the
+// other two bytes of the mic-controlled subwoofer.
+PartialRead ReadsForChanges(const std::vector<ParameterChange>& changes) {
+  PartialRead plan;
+  for (const ParameterChange& change : changes) {
+    const ImageField& field = change.entry->field;
+    if (field.kind == ImageField::Kind::kAutoSub) plan.autoSub = true;
+    const DspField* shared =
+        field.kind == ImageField::Kind::kDsp ? SharedFieldOf(field.dsp) : nullptr;
+    const ReadRange range = shared ? ReadRange{shared->address, shared->Bytes()} : ReadRange{};
+    if (shared && std::ranges::find(plan.dspFields, range) == plan.dspFields.end())
+      plan.dspFields.push_back(range);
+  }
+  return plan;
 }
 
 // --- eq PAGE BAND TYPE FREQ GAIN Q ---
@@ -58,22 +137,39 @@ struct BandValues {
   float q;
 };
 
-// A band set here is one the band editor could have made.
-BandValues LimitToEditorRange(const BandValues& b) {
-  const FilterType type = FilterTypeFromCode(b.type);
-  return {b.type, static_cast<int>(LimitEqFrequency(static_cast<float>(b.freqHz))),
-          LimitEqGain(type, b.gainDb), LimitEqQ(type, b.q)};
+// The type's name as the help spells it ("PEQ").
+std::string TypeName(int type) {
+  std::string name(FilterTypeNames()[static_cast<size_t>(type)]);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// A band the band editor could have made, taken exactly as given; anything beyond the
+// editor's limits is refused with them.
+Checked<BandValues> CheckBand(int type, CommandArgs values) {
+  const FilterType filter = FilterTypeFromCode(type);
+  const ParameterRange frequencies = {static_cast<int>(kEqMinFrequencyHz),
+                                      static_cast<int>(kEqMaxFrequencyHz)};
+  const Checked<int> freq = CheckWhole("frequency", values[0], frequencies, "Hz");
+  if (!freq.value) return {std::nullopt, freq.refusal};
+  const Checked<float> gain = CheckDecimal("gain", values[1], LimitEqGain(filter, kEqMinGainDb),
+                                           LimitEqGain(filter, kEqMaxGainDb), "dB");
+  if (!gain.value)
+    return {std::nullopt, gain.refusal + (HasGain(filter) ? "" : " for " + TypeName(type))};
+  const Checked<float> q = CheckDecimal("Q", values[2], kEqMinQ, MaxEqQ(filter), "");
+  if (!q.value) return {std::nullopt, q.refusal + " for " + TypeName(type)};
+  return {BandValues{type, *freq.value, *gain.value, *q.value}, {}};
 }
 
 // --- mode load|store|factory N ---
 
 enum class ModeAction { kLoad, kStore, kFactory };
+constexpr std::array<std::string_view, 3> kModeActionNames = {"load", "store", "factory"};
 
 std::optional<ModeAction> ParseModeAction(std::string_view text) {
-  if (text == "load") return ModeAction::kLoad;
-  if (text == "store") return ModeAction::kStore;
-  if (text == "factory") return ModeAction::kFactory;
-  return std::nullopt;
+  const auto found = std::ranges::find(kModeActionNames, text);
+  if (found == kModeActionNames.end()) return std::nullopt;
+  return static_cast<ModeAction>(found - kModeActionNames.begin());
 }
 
 // A load or a factory recall changes the machine's parameters, so they are read back.
@@ -95,13 +191,24 @@ int RunModeAction(CliContext& context, MachineSession& session, ModeAction actio
 }  // namespace
 
 int RunInfo(CliContext& context, CommandArgs args) {
-  if (!args.empty()) return PrintUsage(context, "info");
-  return WithMachine(context, [&](MachineSession& session) {
+  const OptionSplit json = SplitOption(args, kJsonOption);
+  if (!json.rest.empty()) return PrintUsage(context, "info");
+  const PartialRead plan = {.status = true, .autoSub = false, .dspFields = {}};
+  return WithMachine(context, plan, [&](MachineSession& session) {
     const ParameterImage& image = session.Image();
+    const int mode = ClampMode(image.currentMode) + 1;
+    if (json.given) {
+      context.out << "{\"model\": " << JsonString(image.modelName)
+                  << ", \"mcu\": " << JsonString(image.mcuVersion)
+                  << ", \"protocol\": " << static_cast<int>(image.protocolVersion)
+                  << ", \"mode\": " << mode
+                  << ", \"path\": " << JsonString(session.Link().DevicePath()) << "}\n";
+      return kExitOk;
+    }
     context.out << "model: " << image.modelName << "\n"
                 << "mcu: " << image.mcuVersion << "\n"
                 << "protocol: " << static_cast<int>(image.protocolVersion) << "\n"
-                << "mode: M" << ClampMode(image.currentMode) + 1 << "\n";
+                << "mode: M" << mode << "\n";
     return kExitOk;
   });
 }
@@ -109,7 +216,7 @@ int RunInfo(CliContext& context, CommandArgs args) {
 int RunBackup(CliContext& context, CommandArgs args) {
   if (args.size() != 1) return PrintUsage(context, "backup");
   const std::string& path = args[0];
-  return WithMachine(context, [&](MachineSession& session) {
+  return WithMachineReadingAll(context, [&](MachineSession& session) {
     if (!session.ParametersRead()) {
       context.err.Error("the machine's parameters were not read (it reports model \"" +
                         session.Image().modelName + "\"); nothing written");
@@ -121,88 +228,103 @@ int RunBackup(CliContext& context, CommandArgs args) {
 }
 
 int RunRestore(CliContext& context, CommandArgs args) {
-  const auto force = std::ranges::find(args, kForceOption);
-  if (args.size() != (force == args.end() ? 1u : 2u)) return PrintUsage(context, "restore");
-  const std::string& path = args[force == args.begin() ? 1 : 0];
+  const std::optional<RestoreArgs> restore = ParseRestoreArgs(args);
+  if (!restore) return PrintUsage(context, "restore");
+  const std::string& path = restore->path;
   // The file is read and checked before the machine is touched, so a bad path or a file that
   // is not a mode file changes nothing: garbage parameters sent to an amplifier can be loud.
   std::vector<uint8_t> bytes;
   const FileResult read = ReadFileBytes(path, kModeFileCheckBytes, bytes);
   if (!read.ok) return PrintFileError(context, "read", path, read.errorCode);
   const ModeFileDoubt doubt = CheckModeFile(bytes);
-  if (doubt != ModeFileDoubt::kNone && force == args.end()) {
+  if (doubt != ModeFileDoubt::kNone && !restore->force) {
     context.err.Error(path + " does not look like a V7 mode file (" + ModeFileDoubtText(doubt) +
                       "); give --force to send it anyway");
     return kExitFailure;
   }
-  return WithMachine(context, [&](MachineSession& session) {
-    for (const LimitedValue& v : DecodeModeFile(bytes, session.Image()))
-      context.err.Error(path + ": " + std::string(v.name) + " " + std::to_string(v.given) +
-                        " is beyond what the machine takes; sending " + std::to_string(v.limited));
-    return session.Synchronise(SyncKind::kWrite, DesignatedModeOfFileName(path));
+  return WithMachineReadingAll(context, [&](MachineSession& session) {
+    const ModeFileDecoder decode = [&](ParameterImage& image) {
+      for (const LimitedValue& v : DecodeModeFile(bytes, image))
+        context.err.Error(path + ": " + std::string(v.name) + " " + std::to_string(v.given) +
+                          " is beyond what the machine takes; sending " +
+                          std::to_string(v.limited));
+    };
+    const int mode = DesignatedModeOfFileName(path);
+    if (restore->changesOnly) return RestoreChangesOnly(context, session, decode, mode);
+    decode(session.Image());
+    return session.Synchronise(SyncKind::kWrite, mode);
   });
 }
 
 int RunMode(CliContext& context, CommandArgs args) {
   if (args.size() != 2) return PrintUsage(context, "mode");
   const std::optional<ModeAction> action = ParseModeAction(args[0]);
-  const std::optional<int> number = ParseInt(args[1], 1, kModeCount);
-  if (!action || !number) return PrintUsage(context, "mode");
-  return WithMachine(context, [&](MachineSession& session) {
-    return RunModeAction(context, session, *action, *number - 1);
+  if (!action) return Refuse(context, UnknownNameMessage("mode action", args[0], kModeActionNames));
+  const Checked<int> number = CheckWhole("mode", args[1], {1, kModeCount}, "");
+  if (!number.value) return Refuse(context, number.refusal);
+  return WithMachine(context, {}, [&](MachineSession& session) {
+    return RunModeAction(context, session, *action, *number.value - 1);
   });
 }
 
 int RunSet(CliContext& context, CommandArgs args) {
-  if (args.size() != 2) return PrintUsage(context, "set");
-  const ParameterEntry* parameter = FindParameter(args[0]);
-  if (parameter == nullptr) return PrintUsage(context, "set");
-  const std::optional<int> value = ParseParameterValue(*parameter, args[1]);
-  if (!value) return PrintUsage(context, "set");
-  return WithMachine(context, [&](MachineSession& session) {
-    return SentOrFailed(context, WriteParameter(session.Accessors(), parameter->id, *value));
+  if (args.empty() || args.size() % 2 != 0) return PrintUsage(context, "set");
+  const Checked<std::vector<ParameterChange>> changes = CheckChanges(args);
+  if (!changes.value) return Refuse(context, changes.refusal);
+  return WithMachine(context, ReadsForChanges(*changes.value), [&](MachineSession& session) {
+    for (const ParameterChange& change : *changes.value)
+      if (!WriteParameter(session.Accessors(), change.entry->id, change.value))
+        return SentOrFailed(context, false);
+    return kExitOk;
   });
 }
 
 int RunEq(CliContext& context, CommandArgs args) {
   if (args.size() != 6) return PrintUsage(context, "eq");
-  const std::optional<int> page = ParsePage(args[0]);
-  const std::optional<int> type = ParseFilterType(args[2]);
-  const std::optional<int> freq = ParseInt(args[3], 1, kMaxBandFrequency);
-  const std::optional<float> gain = ParseFloat(args[4]);
-  const std::optional<float> q = ParseFloat(args[5]);
-  if (!page || !type || !freq || !gain || !q || *q <= 0.0f) return PrintUsage(context, "eq");
-  const std::optional<int> band = ParseInt(args[1], 1, ParameterImage::BandCountOfPage(*page));
-  if (!band) return PrintUsage(context, "eq");
-  const BandValues b = LimitToEditorRange({*type, *freq, *gain, *q});
-  return WithMachine(context, [&](MachineSession& session) {
-    return SentOrFailed(
-        context, session.Accessors().SetEqBand(*page, *band - 1, b.type, b.freqHz, b.gainDb, b.q));
+  const Checked<int> page = CheckPage(args[0]);
+  if (!page.value) return Refuse(context, page.refusal);
+  const ParameterRange bands = {1, ParameterImage::BandCountOfPage(*page.value)};
+  const Checked<int> band = CheckWhole("band", args[1], bands, "");
+  if (!band.value) return Refuse(context, band.refusal);
+  const Checked<int> type = CheckFilterType(args[2]);
+  if (!type.value) return Refuse(context, type.refusal);
+  const Checked<BandValues> values = CheckBand(*type.value, args.subspan(3));
+  if (!values.value) return Refuse(context, values.refusal);
+  const BandValues& b = *values.value;
+  return WithMachine(context, {}, [&](MachineSession& session) {
+    return SentOrFailed(context, session.Accessors().SetEqBand(*page.value, *band.value - 1, b.type,
+                                                               b.freqHz, b.gainDb, b.q));
   });
 }
 
 int RunEqReset(CliContext& context, CommandArgs args) {
   if (args.size() != 1) return PrintUsage(context, "eq-reset");
-  const std::optional<int> page = ParsePage(args[0]);
-  if (!page) return PrintUsage(context, "eq-reset");
-  return WithMachine(context, [&](MachineSession& session) {
-    return SentOrFailed(context, session.Accessors().ResetEqBlock(*page));
+  const Checked<int> page = CheckPage(args[0]);
+  if (!page.value) return Refuse(context, page.refusal);
+  return WithMachine(context, {}, [&](MachineSession& session) {
+    return SentOrFailed(context, session.Accessors().ResetEqBlock(*page.value));
   });
 }
 
 int RunLevels(CliContext& context, CommandArgs args) {
-  if (args.size() > 1) return PrintUsage(context, "levels");
-  const std::optional<int> count =
-      args.empty() ? kDefaultLevelCount : ParseInt(args[0], 1, kMaxLevelCount);
-  if (!count) return PrintUsage(context, "levels");
-  return WithMachine(context, [&](MachineSession& session) {
-    for (int i = 0; i < *count; ++i) {
+  const OptionSplit json = SplitOption(args, kJsonOption);
+  if (json.rest.size() > 1) return PrintUsage(context, "levels");
+  const Checked<int> count = json.rest.empty()
+                                 ? Checked<int>{kDefaultLevelCount, {}}
+                                 : CheckWhole("count", json.rest[0], {1, kMaxLevelCount}, "");
+  if (!count.value) return Refuse(context, count.refusal);
+  return WithMachine(context, {}, [&](MachineSession& session) {
+    for (int i = 0; i < *count.value; ++i) {
       if (i > 0) context.clock.SleepFor(kLevelInterval);
       const bool sent = SendCommand(session.Link(), kCmdGetLevels) == kReportSize;
       if (!sent || !session.AwaitReply()) return SentOrFailed(context, false);
       const ParameterImage& image = session.Image();
-      context.out << static_cast<int>(image.levelMeters[0]) << ' '
-                  << static_cast<int>(image.levelMeters[1]) << std::endl;
+      const int first = image.levelMeters[0];
+      const int second = image.levelMeters[1];
+      if (json.given)
+        context.out << "{\"levels\": [" << first << ", " << second << "]}" << std::endl;
+      else
+        context.out << first << ' ' << second << std::endl;
     }
     return kExitOk;
   });

@@ -19,5 +19,7 @@ int RunSet(CliContext& context, CommandArgs args);
 int RunEq(CliContext& context, CommandArgs args);
 int RunEqReset(CliContext& context, CommandArgs args);
 int RunLevels(CliContext& context, CommandArgs args);
+// Every connected machine: device path, serial number and the model it reports.
+int RunList(CliContext& context, CommandArgs args);
 
 }  // namespace v7

@@ -1,40 +1,35 @@
 #include "cli/MachineSession.h"
 
 #include "cli/CliText.h"
-#include "link/HidapiBackend.h"
-#include "sim/SimulatedBackend.h"
 #include "sync/ModelCheck.h"
 
 namespace v7 {
 namespace {
 
-std::unique_ptr<SimulatedMachine> MakeMachine(const GlobalOptions& options) {
-  if (!options.simulate) return nullptr;
-  auto machine = std::make_unique<SimulatedMachine>();
-  machine->SetLatency(std::chrono::milliseconds(options.simLatencyMs));
-  machine->SetDropReplies(options.simSilent);
-  if (!options.simModel.empty()) machine->SetModelName(options.simModel);
-  return machine;
-}
+// The reader looks for the end this often: closing waits for it, and a command's whole run is
+// often shorter than the desktop program's 100 ms.
+constexpr std::chrono::milliseconds kReaderPoll{10};
 
-std::unique_ptr<HidBackend> MakeBackend(SimulatedMachine* machine) {
-  if (machine) return std::make_unique<SimulatedBackend>(*machine);
-  return std::make_unique<HidapiBackend>();
+LinkTimings CliLinkTimings() {
+  LinkTimings timings;
+  timings.readPoll = kReaderPoll;
+  return timings;
 }
 
 }  // namespace
 
-MachineSession::MachineSession(CliContext& context)
+MachineSession::MachineSession(CliContext& context, HidBackend& backend,
+                               const std::string& selector)
     : context_(context),
-      machine_(MakeMachine(context.options)),
-      backend_(MakeBackend(machine_.get())),
-      link_(std::make_unique<DeviceLink>(image_, *backend_)),
+      selector_(selector),
+      backend_(backend, selector),
+      link_(std::make_unique<DeviceLink>(image_, backend_, CliLinkTimings())),
       accessors_(image_, *link_) {
   image_.FillStartupBands();
   if (context.options.trace) {
     ErrorLines& err = context.err;
     link_->SetReportTap([&err](ReportDirection direction, const Report& report) {
-      err.Line(ReportTraceLine(direction, report));
+      err.Line((direction == ReportDirection::kSent ? "> " : "< ") + FormatReportHex(report));
     });
   }
 }
@@ -50,16 +45,39 @@ int MachineSession::ReportOpenFailure(OpenResult result) {
     context_.err.Error(
         "the machine was found but may not be opened (permission denied); install the udev "
         "rule printed by 'v7ctl --print-udev-rules'");
+  } else if (!selector_.empty()) {
+    context_.err.Error("no V7 machine with path or serial number '" + selector_ +
+                       "' (see v7ctl list)");
   } else {
     context_.err.Error("no V7 machine found (USB 2010:0115)");
   }
   return kExitNoMachine;
 }
 
-int MachineSession::Connect() {
+int MachineSession::Open() {
   const OpenResult result = link_->OpenUsbDevice();
-  if (result != OpenResult::kOpened) return ReportOpenFailure(result);
-  return Synchronise(SyncKind::kRead);
+  return result == OpenResult::kOpened ? kExitOk : ReportOpenFailure(result);
+}
+
+int MachineSession::Connect(const PartialRead& plan) {
+  const int opened = Open();
+  if (opened != kExitOk) return opened;
+  return Conclude(ReadIdentityAnd(*link_, image_, plan), kNoPendingMode);
+}
+
+int MachineSession::ConnectReadingAll() {
+  const int opened = Open();
+  if (opened != kExitOk) return opened;
+  const SyncResult result = ReadAllParametersAtOnce(*link_, image_);
+  // As after the worker's read: the flag is part of what a backup file holds.
+  image_.syncComplete = RanToTheEnd(result);
+  return Conclude(result, kNoPendingMode);
+}
+
+std::optional<std::string> MachineSession::Identify() {
+  if (link_->OpenUsbDevice() != OpenResult::kOpened) return std::nullopt;
+  if (!RanToTheEnd(ReadIdentityAnd(*link_, image_, {})) || !AwaitReply()) return std::nullopt;
+  return image_.modelName;
 }
 
 bool MachineSession::AwaitReply() {
@@ -78,6 +96,10 @@ int MachineSession::Synchronise(SyncKind kind, int pendingModeIndex) {
       return kExitFailure;
     worker.Wait();
   }
+  return Conclude(result, pendingModeIndex);
+}
+
+int MachineSession::Conclude(SyncResult result, int pendingModeIndex) {
   if (result == SyncResult::kNotAnswering) {
     context_.err.Error("machine not answering");
     return kExitNoMachine;

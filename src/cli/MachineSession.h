@@ -1,33 +1,43 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cli/CliContext.h"
 #include "edit/ParameterAccessors.h"
 #include "link/DeviceLink.h"
-#include "link/HidBackend.h"
+#include "link/SelectedDeviceBackend.h"
 #include "params/ParameterImage.h"
-#include "sim/SimulatedMachine.h"
+#include "sync/ReadSequence.h"
 #include "sync/SyncCompletion.h"
 #include "sync/SyncWorker.h"
 
 namespace v7 {
 
-// One connection of v7ctl to the machine (real or simulated): opens it, runs the read
-// sequence with the model check as the program does on every connection, and says goodbye
-// when it ends.
+// One connection of v7ctl to one machine (real or simulated, the one `selector` names or the
+// first found): opens it, reads what the command needs, checks the model as the program does
+// on every connection, and says goodbye when it ends. The machine was present when v7ctl
+// started, so the desktop program's allowance after a machine is plugged in is not waited.
 class MachineSession {
  public:
-  explicit MachineSession(CliContext& context);
+  MachineSession(CliContext& context, HidBackend& backend, const std::string& selector);
   ~MachineSession();  // goodbye and close, if still open
   MachineSession(const MachineSession&) = delete;
   MachineSession& operator=(const MachineSession&) = delete;
 
-  // Opens the link and reads the machine. Returns an exit code: kExitOk, kExitNoMachine,
-  // kExitModelMismatch or kExitFailure (the message is already printed).
-  int Connect();
-  // Runs one sequence on the worker and its completion handling (model check, then the store
-  // into a pending mode). Same exit codes as Connect.
+  // Opens the link, asks for the identity and what `plan` names, and checks the model.
+  // Returns an exit code: kExitOk, kExitNoMachine, kExitModelMismatch or kExitFailure (the
+  // message is already printed).
+  int Connect(const PartialRead& plan);
+  // Opens the link and asks for the identity alone, checking nothing: the model name, or
+  // nothing when the machine could not be opened or did not answer. Prints no message.
+  std::optional<std::string> Identify();
+  // Opens the link and runs the whole read sequence (for a command that keeps everything).
+  // Same exit codes as Connect.
+  int ConnectReadingAll();
+  // Runs one sequence on the worker, with its pauses, and its completion handling (model
+  // check, then the store into a pending mode). Same exit codes as Connect.
   int Synchronise(SyncKind kind, int pendingModeIndex = kNoPendingMode);
   // Waits until the last request's reply has been stored. False when it never came.
   bool AwaitReply();
@@ -42,12 +52,15 @@ class MachineSession {
   ParameterAccessors& Accessors() { return accessors_; }
 
  private:
+  int Open();
   int ReportOpenFailure(OpenResult result);
+  // What every way of reading shares once its requests are done.
+  int Conclude(SyncResult result, int pendingModeIndex);
 
   CliContext& context_;
+  const std::string selector_;
   ParameterImage image_;
-  std::unique_ptr<SimulatedMachine> machine_;
-  std::unique_ptr<HidBackend> backend_;
+  SelectedDeviceBackend backend_;
   std::unique_ptr<DeviceLink> link_;
   ParameterAccessors accessors_;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/ModeFile.h"
+#include "files/Utf8.h"
 #include "params/DspCodec.h"
 #include "params/ParameterImage.h"
 
@@ -14,30 +15,14 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kIndent[] = "  ";
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 bool IsHighSurrogate(char16_t u) {
   return u >= 0xD800 && u <= 0xDBFF;
 }
 bool IsLowSurrogate(char16_t u) {
   return u >= 0xDC00 && u <= 0xDFFF;
 }
+
+}  // namespace
 
 std::string JsonString(std::string_view utf8) {
   std::string out = "\"";
@@ -56,6 +41,8 @@ std::string JsonString(std::string_view utf8) {
   }
   return out + "\"";
 }
+
+namespace {
 
 int32_t GetI32LE(const uint8_t* in) {
   return static_cast<int32_t>(static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace v7 {
 
@@ -12,6 +13,9 @@ namespace v7 {
 // A field that does not lie wholly inside a short file is null; micMute's repeated slot is
 // "micMute2".
 std::string ModeFileToJson(std::span<const uint8_t> bytes);
+
+// A JSON string literal of UTF-8 text: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view utf8);
 
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,5 +8,6 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return v7::RunV7ctl(args, std::cout, std::cerr, v7::SystemClock::Instance());
+  return v7::RunV7ctl(args, std::cout, std::cerr, v7::SystemClock::Instance(),
+                      isatty(STDERR_FILENO) == 1);
 }

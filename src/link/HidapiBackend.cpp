@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "files/Utf8.h"
 #include "link/HidapiDevice.h"
 #include "protocol/Trace.h"
 
@@ -26,6 +27,15 @@ bool LacksPermission(const std::string& path) {
   return access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
 }
 
+// hidapi gives the serial number as wide characters (UTF-32 on Linux), or none at all.
+std::string SerialOf(const hid_device_info& info) {
+  std::string serial;
+  if (info.serial_number == nullptr) return serial;
+  for (const wchar_t* c = info.serial_number; *c != L'\0'; ++c)
+    AppendUtf8(serial, static_cast<char32_t>(*c));
+  return serial;
+}
+
 }  // namespace
 
 HidapiBackend::HidapiBackend() : initialised_(InitialiseHidapiOnce()) {}
@@ -41,7 +51,7 @@ bool HidapiBackend::Enumerate(std::vector<HidInterfaceInfo>& interfaces) {
     // hidapi lists one entry per top-level collection; one interface is one node.
     const bool seen = std::any_of(interfaces.begin(), interfaces.end(),
                                   [&path](const HidInterfaceInfo& i) { return i.path == path; });
-    if (!seen) interfaces.push_back({path, info->vendor_id, info->product_id});
+    if (!seen) interfaces.push_back({path, info->vendor_id, info->product_id, SerialOf(*info)});
   }
   hid_free_enumeration(list);
   return true;

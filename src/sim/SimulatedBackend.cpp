@@ -7,20 +7,29 @@ namespace v7 {
 
 bool SimulatedBackend::Enumerate(std::vector<HidInterfaceInfo>& interfaces) {
   interfaces.clear();
-  if (machine_.IsPresent()) interfaces.push_back({machine_.Path(), kVendorId, kProductId});
+  for (const SimulatedPort& port : ports_)
+    if (port.machine->IsPresent())
+      interfaces.push_back({port.machine->Path(), kVendorId, kProductId, port.serial});
   return true;
+}
+
+SimulatedMachine* SimulatedBackend::MachineAt(const std::string& path) const {
+  for (const SimulatedPort& port : ports_)
+    if (port.machine->Path() == path) return port.machine;
+  return nullptr;
 }
 
 HidOpenResult SimulatedBackend::Open(const std::string& path) {
   HidOpenResult result;
-  if (path != machine_.Path()) return result;
+  SimulatedMachine* machine = MachineAt(path);
+  if (machine == nullptr) return result;
   if (permissionDenied_) {
     result.status = HidOpenStatus::kPermissionDenied;
     return result;
   }
-  auto inbox = machine_.OpenHandle();
+  auto inbox = machine->OpenHandle();
   if (!inbox) return result;
-  result.device = std::make_unique<SimulatedHidDevice>(machine_, std::move(inbox));
+  result.device = std::make_unique<SimulatedHidDevice>(*machine, std::move(inbox));
   result.status = HidOpenStatus::kOpened;
   return result;
 }

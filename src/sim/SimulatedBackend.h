@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "link/HidBackend.h"
 
@@ -8,14 +11,23 @@ namespace v7 {
 
 class SimulatedMachine;
 
-// Shows the simulated machine as one HID interface (vendor 0x2010, product 0x0115, the
-// machine's own path) while it is present.
+// One simulated machine as the backend shows it: the machine's own path and a serial number
+// (empty: none).
+struct SimulatedPort {
+  SimulatedMachine* machine;
+  std::string serial;
+};
+
+// Shows simulated machines as HID interfaces (vendor 0x2010, product 0x0115, each machine's own
+// path) while they are present, in the order given.
 class SimulatedBackend : public HidBackend {
  public:
   static constexpr uint16_t kVendorId = 0x2010;
   static constexpr uint16_t kProductId = 0x0115;
 
-  explicit SimulatedBackend(SimulatedMachine& machine) : machine_(machine) {}
+  // One machine without a serial number.
+  explicit SimulatedBackend(SimulatedMachine& machine) : ports_{{&machine, {}}} {}
+  explicit SimulatedBackend(std::vector<SimulatedPort> ports) : ports_(std::move(ports)) {}
   bool Enumerate(std::vector<HidInterfaceInfo>& interfaces) override;
   HidOpenResult Open(const std::string& path) override;
 
@@ -23,7 +35,9 @@ class SimulatedBackend : public HidBackend {
   void SetPermissionDenied(bool denied) { permissionDenied_ = denied; }
 
  private:
-  SimulatedMachine& machine_;
+  SimulatedMachine* MachineAt(const std::string& path) const;
+
+  const std::vector<SimulatedPort> ports_;
   std::atomic<bool> permissionDenied_{false};
 };
 

@@ -29,10 +29,18 @@ void ReadIdentity(ReportSink& sink) {
   SendCommand(sink, kCmdGetMcuVersion);
 }
 
-void ReadStatus(ReportSink& sink) {
+void ReadVersionAndMode(ReportSink& sink) {
   SendCommand(sink, kCmdGetProtocol);
   SendCommand(sink, kCmdGetMode);
+}
+
+void ReadAutoSub(ReportSink& sink) {
   SendCommand(sink, kCmdAutoSub, {kAutoSubRead});
+}
+
+void ReadStatus(ReportSink& sink) {
+  ReadVersionAndMode(sink);
+  ReadAutoSub(sink);
   SendCommand(sink, kCmdGetVolumes);
 }
 
@@ -58,8 +66,8 @@ std::vector<ReadRange> DspReadRanges() {
   return ranges;
 }
 
-SyncResult ReadAllParameters(ReportSink& sink, ParameterImage& image, Clock& clock,
-                             std::chrono::milliseconds replyWait) {
+SyncResult ReadAllParametersAtOnce(ReportSink& sink, ParameterImage& image,
+                                   std::chrono::milliseconds replyWait) {
   PacedRequests paced(sink, replyWait);
   ReadIdentity(paced);
   if (paced.Failed()) return paced.Result();
@@ -73,8 +81,26 @@ SyncResult ReadAllParameters(ReportSink& sink, ParameterImage& image, Clock& clo
   // The last reply too is in the image before the sequence counts as done.
   if (paced.Finish() != SyncResult::kCompleted) return paced.Result();
   image.dirty = false;
-  clock.SleepFor(kReadSequenceEndPause);
   return SyncResult::kCompleted;
+}
+
+SyncResult ReadAllParameters(ReportSink& sink, ParameterImage& image, Clock& clock,
+                             std::chrono::milliseconds replyWait) {
+  const SyncResult result = ReadAllParametersAtOnce(sink, image, replyWait);
+  if (result == SyncResult::kCompleted) clock.SleepFor(kReadSequenceEndPause);
+  return result;
+}
+
+SyncResult ReadIdentityAnd(ReportSink& sink, const ParameterImage& image, const PartialRead& plan,
+                           std::chrono::milliseconds replyWait) {
+  PacedRequests paced(sink, replyWait);
+  ReadIdentity(paced);
+  if (paced.Failed()) return paced.Result();
+  if (!IsSupportedModel(image.modelName)) return SyncResult::kIdentityOnly;
+  if (plan.status) ReadVersionAndMode(paced);
+  if (plan.autoSub) ReadAutoSub(paced);
+  for (const ReadRange& r : plan.dspFields) ReadDspParam(paced, r.address, r.bytes);
+  return paced.Finish();
 }
 
 }  // namespace v7

@@ -58,5 +58,22 @@ inline constexpr std::chrono::milliseconds kReadSequenceEndPause{200};
 // its own.
 SyncResult ReadAllParameters(ReportSink& sink, ParameterImage& image, Clock& clock,
                              std::chrono::milliseconds replyWait = kReplyWait);
+// The same requests without the closing pause, for a caller that only keeps what was read.
+SyncResult ReadAllParametersAtOnce(ReportSink& sink, ParameterImage& image,
+                                   std::chrono::milliseconds replyWait = kReplyWait);
+
+// What a command needs of the machine besides its identity.
+struct PartialRead {
+  bool status = false;   // protocol version and current mode
+  bool autoSub = false;  // the mic-controlled subwoofer's three bytes
+  std::vector<ReadRange> dspFields;
+};
+
+// Asks for the model name and MCU version and, unless another model answered (letter case
+// ignored, as the check after a synchronisation), for what `plan` names, in the full
+// sequence's order; waits for the last reply. kIdentityOnly for another model; no pauses,
+// `dirty` untouched.
+SyncResult ReadIdentityAnd(ReportSink& sink, const ParameterImage& image, const PartialRead& plan,
+                           std::chrono::milliseconds replyWait = kReplyWait);
 
 }  // namespace v7

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -23,7 +25,7 @@ struct Result {
   std::string err;
 };
 
-// Runs v7ctl's main logic in-process. Its pauses (1500 ms before every read sequence, the
+// Runs v7ctl's main logic in-process. Its pauses (1500 ms before a read after a mode load, the
 // 300 ms level interval) run on a clock scaled to a hundredth: shortened, not skipped.
 Result RunCli(std::vector<std::string> args) {
   ScaledClock clock(0.01);
@@ -52,6 +54,9 @@ std::vector<int> SentCodes(const std::string& err) {
 const std::vector<int> kReadCodes = {128, 129, 127, 7,  32,  12,  21,  21,  21,  21,  21,  21,
                                      21,  21,  21,  21, 21,  21,  21,  21,  21,  21,  21,  21,
                                      21,  21,  146, 98, 134, 134, 134, 134, 134, 134, 134, 134};
+
+// What a command that needs nothing more of the machine asks first: model name, MCU version.
+const std::vector<int> kIdentityCodes = {128, 129};
 
 std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -116,62 +121,81 @@ TEST(V7ctl, InfoPrintsTheIdentityAndMode) {
   EXPECT_EQ(r.out, "model: V7\nmcu: 2016-05-20\nprotocol: 3\nmode: M1\n");
 }
 
-TEST(V7ctl, SetSendsExactlyTheAccessorsReportAfterTheRead) {
+// set reads only the identity and what the writers send besides the value given.
+TEST(V7ctl, SetSendsExactlyTheAccessorsReportAfterTheReadItNeeds) {
   const Result r = RunCli({"--simulate", "--trace", "set", "mic-volume", "-6"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> sent = Lines(r.err, "> ");
-  ASSERT_EQ(sent.size(), kReadCodes.size() + 2);
-  EXPECT_EQ(sent[kReadCodes.size()].substr(0, 29), "> 02 14 01 37 04 00 40 26 E7 ");
-  EXPECT_EQ(sent.back().substr(0, 7), "> 02 8A");
+  EXPECT_EQ(SentCodes(r.err), (std::vector<int>{128, 129, 20, 138}));
+  EXPECT_EQ(sent[2].substr(0, 29), "> 02 14 01 37 04 00 40 26 E7 ");
 }
 
 TEST(V7ctl, SettableNamesMapToTheirAddresses) {
   struct Case {
     const char* name;
     const char* value;
+    std::vector<int> reads;  // after the identity
     const char* report;
   };
   const Case cases[] = {
-      {"main-music", "0", "> 02 14 01 3A 08 00 80 00 00 00 80 00 00"},  // mic word first
-      {"sub-eq-bypass", "1", "> 02 14 01 B9 08 00 00 00 00 00 80 00 00"},
-      {"echo-time", "9000", "> 02 14 01 0D 04 00 00 1C 84"},  // clamped to 7300
-      {"music-mute", "1", "> 02 14 00 97 04 00 00 00 00"},
-      {"mic-volume", "5", "> 02 14 01 37 04 00 E3 9E A8"},  // the top of the master range
-      {"mic-sub-ratio", "70", "> 02 20 00 14 46 1E"},       // with the other two bytes as read
+      // A mix sends both words of its pair, mic word first: the music word is read first.
+      {"main-music", "0", {21}, "> 02 14 01 3A 08 00 80 00 00 00 80 00 00"},
+      {"sub-eq-bypass", "1", {}, "> 02 14 01 B9 08 00 00 00 00 00 80 00 00"},
+      {"echo-time", "7300", {}, "> 02 14 01 0D 04 00 00 1C 84"},  // the top, exactly
+      {"music-mute", "1", {}, "> 02 14 00 97 04 00 00 00 00"},
+      {"mic-volume", "5", {}, "> 02 14 01 37 04 00 E3 9E A8"},  // the top of the master range
+      // With the other two bytes as read.
+      {"mic-sub-ratio", "70", {32}, "> 02 20 00 14 46 1E"},
   };
   for (const Case& c : cases) {
     const Result r = RunCli({"--simulate", "--trace", "set", c.name, c.value});
     ASSERT_EQ(r.code, 0) << c.name << r.err;
-    const std::vector<std::string> sent = Lines(r.err, "> ");
-    ASSERT_EQ(sent.size(), kReadCodes.size() + 2) << c.name;
-    EXPECT_TRUE(sent[kReadCodes.size()].starts_with(c.report)) << sent[kReadCodes.size()];
+    const std::vector<int> reads = Concat(kIdentityCodes, c.reads);
+    const std::vector<int> codes = SentCodes(r.err);
+    ASSERT_EQ(codes.size(), reads.size() + 2) << c.name;
+    EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + reads.size()), reads) << c.name;
+    EXPECT_TRUE(Lines(r.err, "> ")[reads.size()].starts_with(c.report))
+        << Lines(r.err, "> ")[reads.size()];
+    EXPECT_EQ(codes.back(), 138);
   }
+}
+
+TEST(V7ctl, SetTakesSeveralPairsReadOnceAndWrittenInOrder) {
+  const Result r = RunCli({"--simulate", "--trace", "set", "main-mic", "-3", "mic-sub-ratio", "70",
+                           "main-music", "0", "mic-volume", "-6"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // One read of the main mix pair and of the subwoofer bytes, then the four writes in order.
+  EXPECT_EQ(SentCodes(r.err), (std::vector<int>{128, 129, 32, 21, 20, 32, 20, 20, 138}));
+  const std::vector<std::string> sent = Lines(r.err, "> ");
+  EXPECT_TRUE(sent[4].starts_with("> 02 14 01 3A 08 00 5A 9D F7")) << sent[4];
+  // The second write of the pair carries the first one's mic word.
+  EXPECT_TRUE(sent[6].starts_with("> 02 14 01 3A 08 00 5A 9D F7 00 80 00 00")) << sent[6];
 }
 
 TEST(V7ctl, EqAndResetUseTheAccessors) {
   const Result eq = RunCli({"--simulate", "--trace", "eq", "Mic", "1", "hs", "8000", "3", "0.8"});
   ASSERT_EQ(eq.code, 0) << eq.err;
-  EXPECT_EQ(SentCodes(eq.err), Concat(kReadCodes, {133, 20, 138}));
-  EXPECT_TRUE(
-      Lines(eq.err, "> ")[kReadCodes.size()].starts_with("> 02 85 00 46 07 00 B4 1F 40 03 20 05"));
+  EXPECT_EQ(SentCodes(eq.err), Concat(kIdentityCodes, {133, 20, 138}));
+  EXPECT_TRUE(Lines(eq.err, "> ")[kIdentityCodes.size()].starts_with(
+      "> 02 85 00 46 07 00 B4 1F 40 03 20 05"));
 
   const Result reset = RunCli({"--simulate", "--trace", "eq-reset", "sub"});
   ASSERT_EQ(reset.code, 0) << reset.err;
-  EXPECT_EQ(SentCodes(reset.err), Concat(kReadCodes, {20, 20, 20, 20, 20, 20, 20, 133, 138}));
+  EXPECT_EQ(SentCodes(reset.err), Concat(kIdentityCodes, {20, 20, 20, 20, 20, 20, 20, 133, 138}));
 }
 
-TEST(V7ctl, EqValuesAreLimitedAsTheBandEditorLimitsThem) {
+TEST(V7ctl, EqValuesAtTheBandEditorsLimitsAreSentExactly) {
   struct Case {
     std::vector<std::string> args;
     const char* record;  // the band record's report
   };
   const Case cases[] = {
-      // A tiny Q would be stored as code 0 and silence the band on replay: 0.1 (code 100).
-      {{"mic", "1", "peq", "1000", "3", "0.0001"}, "> 02 85 00 46 07 00 B4 03 E8 00 64 01"},
-      // A low pass has no gain; frequency to 20000 Hz, Q to 2.
-      {{"main", "2", "lp", "50000", "6", "5"}, "> 02 85 00 93 07 00 96 4E 20 07 D0 02"},
-      // Frequency to 20 Hz, gain to -15 dB, a PEQ's Q to 30.
-      {{"sub", "1", "PEQ", "5", "-40", "99"}, "> 02 85 00 EE 07 00 00 00 14 75 30 01"},
+      // The smallest Q (code 100), the top gain.
+      {{"mic", "1", "peq", "1000", "15", "0.1"}, "> 02 85 00 46 07 01 2C 03 E8 00 64 01"},
+      // A low pass has no gain; the top frequency, a Q of 2.
+      {{"main", "2", "lp", "20000", "0", "2"}, "> 02 85 00 93 07 00 96 4E 20 07 D0 02"},
+      // The bottom frequency and gain, a PEQ's top Q.
+      {{"sub", "1", "PEQ", "20", "-15", "30"}, "> 02 85 00 EE 07 00 00 00 14 75 30 01"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--simulate", "--trace", "eq"};
@@ -179,8 +203,8 @@ TEST(V7ctl, EqValuesAreLimitedAsTheBandEditorLimitsThem) {
     const Result r = RunCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> sent = Lines(r.err, "> ");
-    ASSERT_EQ(sent.size(), kReadCodes.size() + 3);
-    EXPECT_TRUE(sent[kReadCodes.size()].starts_with(c.record)) << sent[kReadCodes.size()];
+    ASSERT_EQ(sent.size(), kIdentityCodes.size() + 3);
+    EXPECT_TRUE(sent[kIdentityCodes.size()].starts_with(c.record)) << sent[kIdentityCodes.size()];
   }
 }
 
@@ -202,9 +226,9 @@ TEST(V7ctl, RestoreWritesTheFileThenStoresTheDesignatedMode) {
 TEST(V7ctl, ModeLoadReadsTheMachineAgain) {
   const Result r = RunCli({"--simulate", "--trace", "mode", "load", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(SentCodes(r.err), Concat(Concat(kReadCodes, {5}), Concat(kReadCodes, {138})));
+  EXPECT_EQ(SentCodes(r.err), Concat(Concat(kIdentityCodes, {5}), Concat(kReadCodes, {138})));
   const Result store = RunCli({"--simulate", "--trace", "mode", "store", "4"});
-  EXPECT_EQ(SentCodes(store.err), Concat(kReadCodes, {4, 138}));
+  EXPECT_EQ(SentCodes(store.err), Concat(kIdentityCodes, {4, 138}));
 }
 
 TEST(V7ctl, LevelsPrintsOneLinePerRequest) {
@@ -288,24 +312,9 @@ TEST(V7ctl, BadArgumentsPrintTheCommandsUsageAndExitOne) {
       {{"coeffs", "XX", "1000", "0", "1"}, "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
       {{"coeffs", "PEQ", "1000", "0", "0"}, "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
       {{"curve", "PEQ", "1000", "0", "-1"}, "usage: v7ctl curve TYPE FREQ GAIN Q\n"},
-      {{"--simulate", "eq", "main", "8", "PEQ", "1000", "0", "1"},
-       "usage: v7ctl [options] eq PAGE BAND TYPE FREQ GAIN Q\n"},
-      {{"--simulate", "mode", "load", "5"},
-       "usage: v7ctl [options] mode load|store|factory N   (N 1..4)\n"},
-      {{"--simulate", "set", "loudness", "3"},
-       "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
-      {{"--simulate", "set", "mic-mute", "2"},
-       "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
-      // Beyond the sliders' ranges: up to +48 dB into the amplifiers, a howling echo.
-      {{"--simulate", "set", "mic-volume", "6"},
-       "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
-      {{"--simulate", "set", "main-volume", "1"},
-       "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
-      {{"--simulate", "set", "sub-mic", "-81"},
-       "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
-      {{"--simulate", "set", "echo-ratio", "-19"},
-       "usage: v7ctl [options] set NAME VALUE   (see v7ctl --help for names and ranges)\n"},
-      {{"--simulate", "levels", "0"}, "usage: v7ctl [options] levels [COUNT]\n"},
+      {{"--simulate", "set", "mic-volume"},
+       "usage: v7ctl [options] set NAME VALUE [NAME VALUE ...]   (see v7ctl --help for names "
+       "and ranges)\n"},
       {{"dump"}, "usage: v7ctl dump FILE\n"},
   };
   for (const Case& c : cases) {
@@ -314,6 +323,80 @@ TEST(V7ctl, BadArgumentsPrintTheCommandsUsageAndExitOne) {
     EXPECT_EQ(r.err, c.usage);
     EXPECT_TRUE(r.out.empty());
   }
+}
+
+// One rule for every value: outside the program's range it is refused, naming the argument,
+// the value and the range, before the machine is touched.
+TEST(V7ctl, ValuesOutsideTheProgramsRangeAreRefusedWithTheRange) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      // Beyond the sliders' ranges: up to +48 dB into the amplifiers, a howling echo.
+      {{"set", "mic-volume", "999"}, "mic-volume 999 is outside -80..5 dB"},
+      {{"set", "mic-volume", "6"}, "mic-volume 6 is outside -80..5 dB"},
+      {{"set", "main-volume", "1"}, "main-volume 1 is outside -80..0 dB"},
+      {{"set", "sub-mic", "-81"}, "sub-mic -81 is outside -80..0 dB"},
+      {{"set", "echo-ratio", "-19"}, "echo-ratio -19 is outside -100..-20 tenths of a dB"},
+      // Once limited in silence, now refused like the rest.
+      {{"set", "echo-time", "9000"}, "echo-time 9000 is outside 1..7300 samples"},
+      {{"set", "mic-mute", "2"}, "mic-mute 2 is outside 0..1"},
+      {{"set", "mic-sub-ratio", "100"}, "mic-sub-ratio 100 is outside 0..99"},
+      {{"set", "mic-volume", "loud"}, "mic-volume loud is not a whole number"},
+      // Every pair is checked before anything is sent.
+      {{"set", "mic-volume", "-6", "music-volume", "9"}, "music-volume 9 is outside -80..5 dB"},
+      {{"eq", "main", "8", "PEQ", "1000", "0", "1"}, "band 8 is outside 1..7"},
+      {{"eq", "mic", "1", "PEQ", "50000", "0", "1"}, "frequency 50000 is outside 20..20000 Hz"},
+      {{"eq", "mic", "1", "PEQ", "19", "0", "1"}, "frequency 19 is outside 20..20000 Hz"},
+      {{"eq", "mic", "1", "PEQ", "1000", "-40", "1"}, "gain -40 is outside -15..15 dB"},
+      {{"eq", "main", "2", "lp", "1000", "6", "1"}, "gain 6 is outside 0..0 dB for LP"},
+      {{"eq", "mic", "1", "PEQ", "1000", "3", "0.0001"}, "Q 0.0001 is outside 0.1..30 for PEQ"},
+      {{"eq", "mic", "1", "hs", "1000", "3", "5"}, "Q 5 is outside 0.1..2 for HS"},
+      {{"eq", "7", "1", "PEQ", "1000", "3", "1"}, "page 7 is outside 0..5"},
+      {{"mode", "load", "5"}, "mode 5 is outside 1..4"},
+      {{"levels", "0"}, "count 0 is outside 1..1000000"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--simulate", "--trace"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.code, 1) << c.message;
+    EXPECT_EQ(r.err, "v7ctl: " + std::string(c.message) + "\n");
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(V7ctl, UnknownNamesSuggestTheClosest) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"set", "mic-volme", "-3"}, "unknown parameter 'mic-volme'; did you mean mic-volume?"},
+      {{"set", "Mic-Volume", "-3"}, "unknown parameter 'Mic-Volume'; did you mean mic-volume?"},
+      {{"set", "main-mix", "-3"}, "unknown parameter 'main-mix'; did you mean main-mic?"},
+      {{"set", "loudness", "3"}, "unknown parameter 'loudness'"},
+      // A part of several names lists them.
+      {{"set", "gate", "3"},
+       "unknown parameter 'gate'; did you mean mic-gate-threshold or music-gate-threshold?"},
+      {{"eq", "centre", "1", "PEQ", "1000", "0", "1"},
+       "unknown page 'centre'; did you mean center?"},
+      {{"eq", "mic", "1", "pek", "1000", "0", "1"}, "unknown type 'pek'; did you mean peq?"},
+      {{"eq-reset", "musik"}, "unknown page 'musik'; did you mean music?"},
+      {{"mode", "lode", "1"}, "unknown mode action 'lode'; did you mean load?"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--simulate"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.code, 1) << c.message;
+    EXPECT_EQ(r.err, "v7ctl: " + std::string(c.message) + "\n");
+  }
+  const Result command = RunCli({"bakup", "x"});
+  EXPECT_EQ(command.code, 1);
+  EXPECT_TRUE(command.err.starts_with("v7ctl: unknown command 'bakup'; did you mean backup?\n"))
+      << command.err;
 }
 
 TEST(V7ctl, UnknownCommandsAndOptionsAreOneLineErrors) {
@@ -439,7 +522,163 @@ TEST(V7ctl, RestoreWithTwoFilesOrForceAloneIsAUsageError) {
                                                std::vector<std::string>{"restore", "a", "b"}}) {
     const Result r = RunCli(args);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "usage: v7ctl [options] restore [--force] FILE\n");
+    EXPECT_EQ(r.err, "usage: v7ctl [options] restore [--force] [--changes-only] FILE\n");
+  }
+}
+
+}  // namespace
+}  // namespace v7
+
+namespace v7 {
+namespace {
+
+// Just enough JSON to read v7ctl's output back: objects, arrays, strings with escapes, numbers,
+// true, false and null. Each scalar is kept as its text under its path ("0.serial",
+// "levels.1"); a parse error clears `ok`.
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {
+    Value("");
+    Skip();
+    if (pos_ != text_.size()) ok_ = false;
+  }
+  bool Ok() const { return ok_; }
+  const std::map<std::string, std::string>& Values() const { return values_; }
+
+ private:
+  void Skip() {
+    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+  }
+  bool Eat(char c) {
+    Skip();
+    if (pos_ < text_.size() && text_[pos_] == c) return ++pos_, true;
+    return false;
+  }
+  std::string String() {
+    std::string out;
+    if (!Eat('"')) return ok_ = false, out;
+    while (pos_ < text_.size() && text_[pos_] != '"') {
+      if (text_[pos_] == '\\') ++pos_;
+      out += text_[pos_++];
+    }
+    if (!Eat('"')) ok_ = false;
+    return out;
+  }
+  static std::string Join(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+  }
+  void Value(const std::string& path) {
+    if (!ok_) return;
+    Skip();
+    if (Eat('{')) {
+      if (Eat('}')) return;
+      do {
+        const std::string key = String();
+        if (!Eat(':')) ok_ = false;
+        Value(Join(path, key));
+      } while (ok_ && Eat(','));
+      if (!Eat('}')) ok_ = false;
+    } else if (Eat('[')) {
+      if (Eat(']')) return;
+      int index = 0;
+      do Value(Join(path, std::to_string(index++)));
+      while (ok_ && Eat(','));
+      if (!Eat(']')) ok_ = false;
+    } else if (pos_ < text_.size() && text_[pos_] == '"') {
+      values_[path] = String();
+    } else {
+      const size_t start = pos_;
+      while (pos_ < text_.size() &&
+             std::string_view("-+.eE0123456789truefalsn").find(text_[pos_]) !=
+                 std::string_view::npos)
+        ++pos_;
+      if (pos_ == start) ok_ = false;
+      values_[path] = std::string(text_.substr(start, pos_ - start));
+    }
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  bool ok_ = true;
+  std::map<std::string, std::string> values_;
+};
+
+std::map<std::string, std::string> ParseJson(std::string_view text) {
+  const JsonReader reader(text);
+  EXPECT_TRUE(reader.Ok()) << text;
+  return reader.Values();
+}
+
+TEST(V7ctl, ListShowsEveryMachineWithPathSerialAndModel) {
+  const Result text = RunCli({"--sim-machines", "2", "--sim-model", "X9", "list"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text.out, "/dev/hidraw-v7sim\tV7SIM0001\tX9\n/dev/hidraw-v7sim2\tV7SIM0002\tV7\n");
+
+  const Result json = RunCli({"list", "--json", "--sim-machines", "2"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  const std::map<std::string, std::string> expected = {
+      {"0.path", "/dev/hidraw-v7sim"},  {"0.serial", "V7SIM0001"}, {"0.model", "V7"},
+      {"1.path", "/dev/hidraw-v7sim2"}, {"1.serial", "V7SIM0002"}, {"1.model", "V7"}};
+  EXPECT_EQ(ParseJson(json.out), expected);
+}
+
+TEST(V7ctl, DeviceSelectsOneMachineByPathOrSerial) {
+  struct Case {
+    const char* device;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"V7SIM0002", "/dev/hidraw-v7sim2"},
+      {"/dev/hidraw-v7sim2", "/dev/hidraw-v7sim2"},
+      {"V7SIM0001", "/dev/hidraw-v7sim"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCli({"--sim-machines", "2", "--device", c.device, "info", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ParseJson(r.out).at("path"), c.path) << c.device;
+  }
+  // The first machine reports another model; the second, picked, is used.
+  const Result set = RunCli({"--sim-machines", "2", "--sim-model", "X9", "--trace", "set",
+                             "mic-volume", "-6", "--device", "V7SIM0002"});
+  EXPECT_EQ(set.code, 0) << set.err;
+  EXPECT_EQ(SentCodes(set.err), (std::vector<int>{128, 129, 20, 138}));
+
+  const Result none = RunCli({"--sim-machines", "2", "--device", "V7SIM0009", "info"});
+  EXPECT_EQ(none.code, 2);
+  EXPECT_EQ(none.err,
+            "v7ctl: no V7 machine with path or serial number 'V7SIM0009' (see v7ctl "
+            "list)\n");
+}
+
+TEST(V7ctl, GlobalOptionsMayFollowTheCommand) {
+  const Result after = RunCli({"set", "mic-volume", "-6", "--simulate", "--trace"});
+  ASSERT_EQ(after.code, 0) << after.err;
+  EXPECT_EQ(SentCodes(after.err), (std::vector<int>{128, 129, 20, 138}));
+  // A negative value is a value, and "--" ends the options.
+  EXPECT_EQ(RunCli({"--simulate", "set", "mic-volume", "-80"}).code, 0);
+  const Result ended = RunCli({"--simulate", "set", "--", "mic-volume", "--trace"});
+  EXPECT_EQ(ended.err, "v7ctl: mic-volume --trace is not a whole number\n");
+  EXPECT_EQ(RunCli({"info", "--help"}).out, "usage: v7ctl [options] info [--json]\n");
+}
+
+TEST(V7ctl, InfoAndLevelsPrintJson) {
+  const Result info = RunCli({"--simulate", "info", "--json"});
+  ASSERT_EQ(info.code, 0) << info.err;
+  const std::map<std::string, std::string> expected = {{"model", "V7"},
+                                                       {"mcu", "2016-05-20"},
+                                                       {"protocol", "3"},
+                                                       {"mode", "1"},
+                                                       {"path", "/dev/hidraw-v7sim"}};
+  EXPECT_EQ(ParseJson(info.out), expected);
+
+  const Result levels = RunCli({"--simulate", "levels", "--json", "3"});
+  ASSERT_EQ(levels.code, 0) << levels.err;
+  const std::vector<std::string> lines = Lines(levels.out);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& line : lines) {
+    const std::map<std::string, std::string> values = ParseJson(line);
+    EXPECT_EQ(values.size(), 2u) << line;
+    EXPECT_LE(std::stoi(values.at("levels.1")), 255);
   }
 }
 
