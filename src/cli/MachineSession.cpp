@@ -1,7 +1,11 @@
 #include "cli/MachineSession.h"
 
+#include <algorithm>
+
 #include "cli/CliText.h"
+#include "cli/ProgressLine.h"
 #include "sync/ModelCheck.h"
+#include "sync/ProgressSink.h"
 
 namespace v7 {
 namespace {
@@ -9,6 +13,8 @@ namespace {
 // The reader looks for the end this often: closing waits for it, and a command's whole run is
 // often shorter than the desktop program's 100 ms.
 constexpr std::chrono::milliseconds kReaderPoll{10};
+constexpr std::string_view kReadingLabel = "reading the machine";
+constexpr std::string_view kWritingLabel = "writing to the machine";
 
 LinkTimings CliLinkTimings() {
   LinkTimings timings;
@@ -68,7 +74,11 @@ int MachineSession::Connect(const PartialRead& plan) {
 int MachineSession::ConnectReadingAll() {
   const int opened = Open();
   if (opened != kExitOk) return opened;
-  const SyncResult result = ReadAllParametersAtOnce(*link_, image_);
+  ProgressLine progress(context_, std::string(kReadingLabel));
+  ProgressSink counted(*link_, [&progress](int done) {
+    progress.Show(std::min(done, kReadSequenceRequests), kReadSequenceRequests);
+  });
+  const SyncResult result = ReadAllParametersAtOnce(counted, image_);
   // As after the worker's read: the flag is part of what a backup file holds.
   image_.syncComplete = RanToTheEnd(result);
   return Conclude(result, kNoPendingMode);
@@ -92,7 +102,13 @@ int MachineSession::Synchronise(SyncKind kind, int pendingModeIndex) {
   SyncResult result = SyncResult::kMachineLost;
   {
     SyncWorker worker(image_, *link_, context_.clock);
-    if (!worker.StartSync(kind, [&result](SyncKind, SyncResult ended) { result = ended; }))
+    ProgressLine progress(context_,
+                          std::string(kind == SyncKind::kRead ? kReadingLabel : kWritingLabel));
+    SyncProgress shown;
+    if (progress.Shown())
+      shown = [&progress](SyncKind, int done, int total) { progress.Show(done, total); };
+    if (!worker.StartSync(
+            kind, [&result](SyncKind, SyncResult ended) { result = ended; }, shown))
       return kExitFailure;
     worker.Wait();
   }

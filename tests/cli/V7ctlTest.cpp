@@ -27,11 +27,12 @@ struct Result {
 
 // Runs v7ctl's main logic in-process. Its pauses (1500 ms before a read after a mode load, the
 // 300 ms level interval) run on a clock scaled to a hundredth: shortened, not skipped.
-Result RunCli(std::vector<std::string> args) {
+// `terminal`: standard error is taken for a terminal, where long commands show progress.
+Result RunCli(std::vector<std::string> args, bool terminal = false) {
   ScaledClock clock(0.01);
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunV7ctl(args, out, err, clock);
+  const int code = RunV7ctl(args, out, err, clock, terminal);
   return {code, out.str(), err.str()};
 }
 
@@ -659,6 +660,21 @@ TEST(V7ctl, GlobalOptionsMayFollowTheCommand) {
   const Result ended = RunCli({"--simulate", "set", "--", "mic-volume", "--trace"});
   EXPECT_EQ(ended.err, "v7ctl: mic-volume --trace is not a whole number\n");
   EXPECT_EQ(RunCli({"info", "--help"}).out, "usage: v7ctl [options] info [--json]\n");
+}
+
+TEST(V7ctl, LongCommandsShowProgressOnlyOnATerminal) {
+  TempDir dir;
+  const std::string path = dir.Path("x.V7M");
+  const Result shown = RunCli({"--simulate", "backup", path}, true);
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_TRUE(shown.err.starts_with("\rreading the machine 1/36\rreading the machine 2/36"))
+      << shown.err;
+  EXPECT_TRUE(shown.err.ends_with("\rreading the machine 36/36\n")) << shown.err;
+  EXPECT_EQ(RunCli({"--simulate", "backup", path}).err, "");
+
+  const Result load = RunCli({"--simulate", "mode", "load", "2"}, true);
+  ASSERT_EQ(load.code, 0) << load.err;
+  EXPECT_TRUE(load.err.ends_with("\rreading the machine 36/36\n")) << load.err;
 }
 
 TEST(V7ctl, InfoAndLevelsPrintJson) {
