@@ -1,5 +1,6 @@
 #include "files/ParametricEqTextEnglish.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -7,14 +8,21 @@
 namespace v7 {
 namespace {
 
-// Words quoted from a text may hold anything: long runs and control bytes are cut.
-constexpr size_t kMaxQuotedChars = 24;
+// Words quoted from a text may hold anything: long runs are cut (not inside a UTF-8
+// character) and control bytes shown as '?'.
+constexpr size_t kMaxQuotedBytes = 24;
+
+bool IsUtf8Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::string Quoted(const std::string& word) {
+  size_t cut = std::min(word.size(), kMaxQuotedBytes);
+  while (cut > 0 && cut < word.size() && IsUtf8Continuation(word[cut])) --cut;
   std::string out;
-  for (const char c : word.substr(0, kMaxQuotedChars))
+  for (const char c : word.substr(0, cut))
     out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-  if (word.size() > kMaxQuotedChars) out += "...";
+  if (cut < word.size()) out += "...";
   return "'" + out + "'";
 }
 
@@ -29,11 +37,13 @@ std::string Number(double value, int decimals, bool sign = false) {
   return text.data();
 }
 
-// At most `decimals`, without trailing zeros: "30", "0.05".
-std::string Trimmed(double value, int decimals) {
-  std::string text = Number(value, decimals);
+// At most `decimals` and at least `kept`, without further trailing zeros: "30", "0.05",
+// "+18.0". Enough decimals that a value just beyond a limit does not read as the limit.
+std::string Trimmed(double value, int decimals, int kept = 0, bool sign = false) {
+  std::string text = Number(value, decimals, sign);
   if (text.find('.') == std::string::npos || text.find('e') != std::string::npos) return text;
-  text.erase(text.find_last_not_of('0') + 1);
+  const size_t lastKept = text.find('.') + static_cast<size_t>(kept);
+  text.erase(std::max(text.find_last_not_of('0'), lastKept) + 1);
   if (text.ends_with('.')) text.pop_back();
   return text;
 }
@@ -41,11 +51,11 @@ std::string Trimmed(double value, int decimals) {
 std::string ValueText(EqTextValue value, double number) {
   switch (value) {
     case EqTextValue::kFrequency:
-      return "frequency " + Trimmed(number, 1) + " Hz";
+      return "frequency " + Trimmed(number, 2) + " Hz";
     case EqTextValue::kGain:
-      return "gain " + Number(number, 1, true) + " dB";
+      return "gain " + Trimmed(number, 3, 1, true) + " dB";
     case EqTextValue::kQ:
-      return "Q " + Trimmed(number, 3);
+      return "Q " + Trimmed(number, 4);
   }
   return {};
 }
@@ -74,7 +84,7 @@ std::string ProblemText(const EqTextError& e) {
              " filters are not supported by the machine (PK, LS, LSC, HS, HSC, LP, "
              "LPQ, HP and HPQ are)";
     case EqTextProblem::kShelfSlope:
-      return e.word + " with a slope of " + Number(e.value, 0) +
+      return e.word + " with a slope of " + Trimmed(e.value, 1) +
              " dB per octave is not supported by the machine (give the shelf a Q instead)";
     case EqTextProblem::kBandwidth:
       return e.word + " given with a bandwidth (BW) is not supported: give its Q";
@@ -101,7 +111,7 @@ std::string EnglishEqTextNote(const EqTextNote& note) {
   const std::string line = LinePrefix(note.line);
   switch (note.kind) {
     case EqTextNoteKind::kPreampIgnored:
-      return line + "Preamp " + Number(note.given, 1, true) +
+      return line + "Preamp " + Trimmed(note.given, 2, 1, true) +
              " dB ignored (the equaliser has no preamp)";
     case EqTextNoteKind::kChannelIgnored:
       return line + "Channel line ignored";

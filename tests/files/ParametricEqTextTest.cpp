@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,6 +129,11 @@ TEST(ParametricEqText, ReportsEveryLimitApplied) {
       {"Filter 1: ON LP Fc 9000 Hz Gain 3 dB",
        Band(kLp, 9000, 0.0f, 0.7f),
        {"Filter 1: gain +3.0 dB limited to +0.0 dB"}},
+      // Just beyond a limit reads as beyond it.
+      {"Filter 1: ON PK Fc 19.99 Hz Gain 15.04 dB Q 0.0996",
+       Band(kPk, 20, 15.0f, 0.1f),
+       {"Filter 1: frequency 19.99 Hz limited to 20 Hz",
+        "Filter 1: gain +15.04 dB limited to +15.0 dB", "Filter 1: Q 0.0996 limited to 0.1"}},
       {"Filter 1: OFF PK Fc 0 Hz Gain 0 dB Q 0",
        Band(0, 20, 0.0f, 0.1f),
        {"Filter 1: frequency 0 Hz limited to 20 Hz", "Filter 1: Q 0 limited to 0.1"}},
@@ -210,6 +217,45 @@ TEST(ParametricEqText, RefusesWhatItCannotReadWithTheLineAndTheReason) {
     EXPECT_TRUE(parsed.filters.empty());
     if (!c.english.empty()) {
       EXPECT_EQ(EnglishEqTextError(*parsed.error), c.english);
+    }
+  }
+}
+
+TEST(ParametricEqText, QuotesLongWordsShortWithoutSplittingACharacter) {
+  // 23 letters, then a three-byte character that would straddle the cut.
+  const std::string word = std::string(23, 'x') + "\xE2\x82\xAC" + "yyy";
+  const EqTextParse parsed = ParseParametricEqText("Filter 1: ON " + word, kTen);
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(EnglishEqTextError(*parsed.error),
+            "line 1: unknown filter type '" + std::string(23, 'x') + "...'");
+}
+
+// Whatever bytes arrive, the reader answers: either an error, or filters the band editor
+// could have made.
+TEST(ParametricEqText, AnyBytesGiveAnErrorOrBandsInsideTheLimits) {
+  const std::string pieces[] = {"Filter", " 1",     ":",       " ON",   " OFF",         " PK",
+                                " LSC",   " HP",    " Fc",     " Gain", " Q",           " 1e3",
+                                " -3,5",  " 99999", " dB",     " Hz",   "\n",           "\r\n",
+                                "\t",     "#",      "Preamp:", " nan",  "\xEF\xBB\xBF", "\0"};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int i = 0; i < length; ++i) text += pieces[pick(random)];
+    const EqTextParse parsed = ParseParametricEqText(text, kSevenBandCount);
+    if (parsed.error) {
+      EXPECT_TRUE(parsed.filters.empty());
+      continue;
+    }
+    ASSERT_LE(parsed.filters.size(), static_cast<size_t>(kSevenBandCount)) << text;
+    for (const EqBandSettings& band : parsed.filters) {
+      const FilterType type = FilterTypeFromCode(band.type);
+      EXPECT_GE(band.freqHz, 20) << text;
+      EXPECT_LE(band.freqHz, 20000) << text;
+      EXPECT_LE(std::fabs(band.gainDb), kEqMaxGainDb) << text;
+      EXPECT_GE(band.q, kEqMinQ) << text;
+      EXPECT_LE(band.q, MaxEqQ(type == FilterType::Off ? FilterType::Peq : type)) << text;
     }
   }
 }
