@@ -78,6 +78,13 @@ std::optional<RestoreArgs> ParseRestoreArgs(CommandArgs args) {
 int RestoreChangesOnly(CliContext& context, MachineSession& session,
                        const ModeFileDecoder& decodeFile, int pendingMode) {
   ParameterImage& machine = session.Image();
+  if (!session.ParametersRead()) {
+    // Differences from start-up values would leave the machine's other values in place.
+    context.err.Error("the machine's parameters were not read (it reports model \"" +
+                      machine.modelName + "\"); writing the whole file");
+    decodeFile(machine);
+    return session.Synchronise(SyncKind::kWrite, pendingMode);
+  }
   ParameterImage file;
   // A field the file does not hold (an older file's FBC bypass, the music mute) stays as read.
   StoreEditable(file, CaptureEditable(machine));

@@ -26,7 +26,8 @@ using ModeFileDecoder = std::function<void(ParameterImage&)>;
 // writes for the fields that differ, through the difference writer. The fields a restore does
 // not send keep the machine's values: the master volumes unless the volume save mode is "By
 // mode", and whatever the file does not hold. Then the store into `pendingMode`, as restore
-// does. Returns an exit code.
+// does. A machine whose parameters were not read (see MachineSession::ParametersRead) gets the
+// whole file, as restore sends it. Returns an exit code.
 int RestoreChangesOnly(CliContext& context, MachineSession& session,
                        const ModeFileDecoder& decodeFile, int pendingMode);
 

@@ -155,6 +155,17 @@ TEST_F(ChangesOnlyRestore, SendsWhatAFullRestoreWouldChange) {
   EXPECT_EQ(sent[1], goodbye_);
 }
 
+// "v7" passes the model check but stops the read: with nothing to compare, the whole file goes.
+TEST_F(ChangesOnlyRestore, AMachineNotReadGetsTheWholeFileAsRestoreSendsIt) {
+  const Result whole = RunCli({"--sim-model", "v7", "--trace", "restore", machineFile_});
+  const Result changes =
+      RunCli({"--sim-model", "v7", "--trace", "restore", "--changes-only", machineFile_});
+  ASSERT_EQ(changes.code, 0) << changes.err;
+  EXPECT_NE(changes.err.find("parameters were not read"), std::string::npos);
+  EXPECT_GT(SentLines(changes.err).size(), 80u);
+  EXPECT_EQ(SentLines(changes.err), SentLines(whole.err));
+}
+
 TEST_F(ChangesOnlyRestore, TheOptionGoesBeforeOrAfterTheFileAndNeedsOne) {
   const Result after = RunCli({"--simulate", "restore", machineFile_, "--changes-only"});
   EXPECT_EQ(after.code, 0) << after.err;
