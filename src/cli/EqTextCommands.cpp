@@ -11,6 +11,7 @@
 #include "cli/MachineSession.h"
 #include "edit/EqTextImport.h"
 #include "edit/ImageDifferenceWriter.h"
+#include "files/AsciiCase.h"
 #include "files/AtomicFile.h"
 #include "files/ModeFile.h"
 #include "files/ParametricEqText.h"
@@ -98,10 +99,24 @@ std::optional<std::string> ReadText(CliContext& context, const std::string& path
   return std::string(bytes.begin(), bytes.end());
 }
 
+// "eq-export main m1.V7M" is an easy slip for "--from m1.V7M": it must not turn a mode file
+// into a text file.
+bool NamesAModeFile(const std::string& path) {
+  constexpr std::string_view kModeExtension = ".v7m";
+  return path.size() >= kModeExtension.size() &&
+         EqualsIgnoringAsciiCase(std::string_view(path).substr(path.size() - kModeExtension.size()),
+                                 kModeExtension);
+}
+
 int WriteOrPrint(CliContext& context, const std::string& path, const std::string& text) {
   if (path.empty()) {
     context.out << text;
     return kExitOk;
+  }
+  if (NamesAModeFile(path)) {
+    context.err.Error("will not write a filter list over the mode file " + path +
+                      " (to read a mode file, give --from " + path + ")");
+    return kExitUsage;
   }
   const std::vector<uint8_t> bytes(text.begin(), text.end());
   const FileResult written = WriteFileAtomically(path, bytes);

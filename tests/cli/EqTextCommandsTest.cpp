@@ -152,6 +152,7 @@ TEST_F(EqTextCommandsTest, WorksOnAModeFileChangingOnlyItsEqualiser) {
 TEST_F(EqTextCommandsTest, RefusesBadArgumentsAndFilesThatAreNotModeFiles) {
   Write(Path("eq.txt"), FactoryMainText());
   Write(Path("notmode.V7M"), "hello");
+  ASSERT_EQ(RunCli({"new", Path("m1.V7M")}).code, 0);
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -165,9 +166,12 @@ TEST_F(EqTextCommandsTest, RefusesBadArgumentsAndFilesThatAreNotModeFiles) {
       {{"eq-import", "main", Path("missing.txt"), "--from", Path("notmode.V7M")}, 4},
       {{"eq-import", "main", Path("eq.txt"), "--from", Path("notmode.V7M")}, 4},
       {{"eq-export", "main", "--from", Path("notmode.V7M")}, 4},
+      {{"--simulate", "eq-export", "main", Path("notmode.V7M")}, 1},
+      {{"eq-export", "main", Path("m2.v7m"), "--from", Path("m1.V7M")}, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(RunCli(c.args).code, c.code) << c.args[0];
   EXPECT_EQ(Read(Path("notmode.V7M")), "hello");
+  EXPECT_FALSE(fs::exists(Path("m2.v7m")));
 }
 
 }  // namespace
