@@ -152,15 +152,16 @@ LineResult ReadPreamp(int line, std::span<const std::string_view> words) {
 }
 
 // "LS 6dB" or "LS 6 dB": a shelf given by its slope, which the machine's shelves lack.
-std::optional<EqTextError> ShelfSlopeError(int line, const TypeWord& type,
-                                           std::span<const std::string_view> rest,
-                                           std::string_view typeWord) {
+struct ShelfSlope {
+  double dBPerOctave;
+  size_t words;
+};
+
+std::optional<ShelfSlope> SlopeAfter(const TypeWord& type, std::span<const std::string_view> rest) {
   if (!type.shelf || rest.empty()) return std::nullopt;
   const std::optional<double> slope = ParseNumber(rest[0], kSlopeUnit);
   if (!slope) return std::nullopt;
-  EqTextError error = ErrorAt(line, EqTextProblem::kShelfSlope, typeWord);
-  error.value = *slope;
-  return error;
+  return ShelfSlope{*slope, rest.size() > 1 && Is(rest[1], kSlopeUnit) ? 2u : 1u};
 }
 
 const ValueWord* FindValueWord(std::string_view word) {
@@ -210,13 +211,17 @@ LineResult ReadFilter(int line, std::span<const std::string_view> words) {
   filter.type = FindType(words[1]);
   if (filter.type == nullptr) return Failed(line, EqTextProblem::kUnknownType, words[1]);
   const std::span<const std::string_view> rest = words.subspan(2);
-  std::optional<EqTextError> error = ShelfSlopeError(line, *filter.type, rest, words[1]);
-  if (error && filter.on) return {error, std::nullopt, std::nullopt};
-  // A slope on a band that is off is read past: the band keeps no shelf anyway.
-  const size_t slopeWords = !error ? 0 : (rest.size() > 1 && Is(rest[1], kSlopeUnit) ? 2 : 1);
+  const std::optional<ShelfSlope> slope = SlopeAfter(*filter.type, rest);
+  if (filter.on && slope) {
+    EqTextError error = ErrorAt(line, EqTextProblem::kShelfSlope, words[1]);
+    error.value = slope->dBPerOctave;
+    return {error, std::nullopt, std::nullopt};
+  }
   if (filter.on && filter.type->support == TypeSupport::kUnsupported)
     return Failed(line, EqTextProblem::kUnsupportedType, words[1]);
-  error = ReadValues(line, rest.subspan(slopeWords), words[1], filter);
+  // A slope on a band that is off is read past: the band keeps no shelf anyway.
+  std::optional<EqTextError> error =
+      ReadValues(line, rest.subspan(slope ? slope->words : 0), words[1], filter);
   if (!error) error = MissingValueError(line, filter);
   if (error) return {error, std::nullopt, std::nullopt};
   return {std::nullopt, filter, std::nullopt};

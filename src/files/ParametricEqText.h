@@ -88,7 +88,7 @@ void PutBandsOfPage(EqArea& area, int page, std::span<const EqBandSettings> band
 // not reach become OFF with gain 0 dB, keeping their frequency and Q.
 struct EqTextImport {
   std::optional<EqTextError> error;
-  EqArea wanted{};  // the current area with the page's bands replaced; only set without error
+  EqArea wanted{};  // the current area with the page's bands replaced (unchanged when refused)
   std::vector<EqTextNote> notes;
 };
 EqTextImport ImportParametricEqText(const EqArea& current, int page, std::string_view text);
