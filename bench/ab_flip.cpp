@@ -1,6 +1,6 @@
 // A/B flips between two setups against the simulated machine at 1 ms reply latency: the
 // difference writer (paced as a sequence is) next to the full write sequence, for setups that
-// differ in everything and for setups that differ in one EQ band. Each iteration is one flip,
+// differ in everything and for setups that differ in some EQ bands. Each iteration is one flip,
 // timed up to its last reply; the "reports" counter is what one flip sends.
 #include <benchmark/benchmark.h>
 
@@ -60,8 +60,9 @@ EditableFields Setup(int variant) {
   return f;
 }
 
-EditableFields WithOneBandChanged(EditableFields f) {
-  f.eqArea[ParameterImage::EqBandAddress(kPageMain, 3) + 1] ^= 1;  // gain by a tenth
+// The first `bands` of the 48 band records (in device memory) with their gain a tenth apart.
+EditableFields WithBandsChanged(EditableFields f, int bands) {
+  for (int band = 0; band < bands; ++band) f.eqArea[band * kEqBandBytes + 1] ^= 1;
   return f;
 }
 
@@ -114,16 +115,25 @@ void BM_FlipEverythingByDifferences(benchmark::State& state) {
 void BM_FlipEverythingByFullWrite(benchmark::State& state) {
   RunFlips(state, Setup(0), Setup(1), FlipByFullWrite);
 }
-void BM_FlipOneBandByDifferences(benchmark::State& state) {
-  RunFlips(state, Setup(0), WithOneBandChanged(Setup(0)), FlipByDifferences);
+// Where the two meet: the full write costs the same whatever differs.
+void BM_FlipBandsByDifferences(benchmark::State& state) {
+  RunFlips(state, Setup(0), WithBandsChanged(Setup(0), static_cast<int>(state.range(0))),
+           FlipByDifferences);
 }
 void BM_FlipOneBandByFullWrite(benchmark::State& state) {
-  RunFlips(state, Setup(0), WithOneBandChanged(Setup(0)), FlipByFullWrite);
+  RunFlips(state, Setup(0), WithBandsChanged(Setup(0), 1), FlipByFullWrite);
 }
 
 BENCHMARK(BM_FlipEverythingByDifferences)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipEverythingByFullWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlipOneBandByDifferences)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlipBandsByDifferences)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(43)
+    ->Arg(48)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipOneBandByFullWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
