@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <QFileInfo>
 #include <array>
 
 #include "params/ParameterImage.h"
@@ -46,6 +47,11 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
     } else if (argument.startsWith(QLatin1String("--page=")) &&
                PageNamed(argument.section(u'=', 1))) {
       options.page = PageNamed(argument.section(u'=', 1));
+    } else if (!argument.startsWith(u'-') && options.fileToOpen.isEmpty()) {
+      // Made absolute here: a copy already running has another working folder.
+      options.fileToOpen = QFileInfo(argument).absoluteFilePath();
+    } else if (!argument.startsWith(u'-')) {
+      options.error = QStringLiteral("only one file can be opened: %1").arg(argument);
     } else {
       options.error = QStringLiteral("unknown or incomplete option: %1").arg(argument);
     }
@@ -55,13 +61,16 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
 
 QString AppOptions::HelpText() {
   return QStringLiteral(
-      "Usage: v7-control [options]\n"
-      "Tunes a V7 karaoke DSP unit connected by USB.\n\n"
+      "Usage: v7-control [options] [FILE.V7M]\n"
+      "Tunes a V7 karaoke DSP unit connected by USB. A mode file named on the command line\n"
+      "is opened and sent to the machine once it has been read, as the Open command does;\n"
+      "when V7 Control is already running, that copy opens it.\n\n"
       "  --simulate         use the built-in simulated machine instead of USB\n"
       "  --screenshot FILE  save the main window as a PNG after the first synchronisation\n"
       "                     (or after 3 s without a machine) and exit\n"
       "  --page PAGE        start on the tuning page mic, music, echo, main, center or sub\n"
-      "  --trace            write trace lines on standard error (also V7_TRACE=1)\n"
+      "  --trace            write trace lines and every report sent (> ) and received (< )\n"
+      "                     on standard error (also V7_TRACE=1)\n"
       "  --version          print the version and exit\n"
       "  --help             print this help and exit\n");
 }

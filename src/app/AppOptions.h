@@ -12,6 +12,7 @@ struct AppOptions {
   QString screenshotPath;   // --screenshot FILE: save the window after the first sync, exit
   bool trace = false;       // --trace: trace lines on standard error
   std::optional<int> page;  // --page NAME: the channel panel's page to start on
+  QString fileToOpen;       // FILE: a mode file to open once the machine is read (absolute)
   bool showHelp = false;
   bool showVersion = false;
   QString error;  // set when the command line is not understood

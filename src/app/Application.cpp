@@ -7,11 +7,13 @@
 #include "app/MainView.h"
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompts.h"
+#include "app/PendingFileOpen.h"
 #include "app/PromptingFileErrors.h"
 #include "app/SingleInstance.h"
 #include "controllers/ConnectionController.h"
 #include "controllers/EqCommandTarget.h"
 #include "controllers/MachineConnection.h"
+#include "controllers/ModeController.h"
 #include "controllers/ModeFileFilter.h"
 #include "controllers/RecentFileList.h"
 #include "controllers/SettingsStore.h"
@@ -20,6 +22,7 @@
 #include "i18n/LanguageTables.h"
 #include "i18n/TextPair.h"
 #include "params/ParameterImage.h"
+#include "protocol/Trace.h"
 #include "sync/ModeCommands.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/AutoSubDialog.h"
@@ -57,24 +60,27 @@ Application::~Application() {
   if (machine_ && machine_->IsOpen()) machine_->CloseUsbDevice();
 }
 
-bool Application::Start() {
-  if (!ClaimSingleInstance()) return false;
+bool Application::Start(const QString& fileToOpen) {
+  if (!ClaimSingleInstance(fileToOpen)) return false;
   settings_ = std::make_unique<SettingsStore>(seams_->settingsPath);
   recentFiles_ = std::make_unique<RecentFileList>(*settings_);
   ConnectToMachine();
   if (!CreateMainWindow()) return false;
   connect(singleInstance_.get(), &SingleInstance::ActivationRequested, this,
           &Application::BringForward);
+  connect(singleInstance_.get(), &SingleInstance::FileOpenRequested, this,
+          &Application::OpenModeFileWhenRead);
+  if (!fileToOpen.isEmpty()) OpenModeFileWhenRead(fileToOpen);
   mainWindow_->show();
   qApp->installEventFilter(this);
   machine_->StartHotplug();
   return true;
 }
 
-bool Application::ClaimSingleInstance() {
+bool Application::ClaimSingleInstance(const QString& fileToOpen) {
   singleInstance_ = std::make_unique<SingleInstance>(seams_->instanceName);
   const QString caption = QString::fromLatin1(MainWindow::kWindowTitle);
-  switch (singleInstance_->Claim()) {
+  switch (singleInstance_->Claim(fileToOpen)) {
     case SingleInstance::Result::First:
       return true;
     case SingleInstance::Result::OtherActivated:
@@ -105,6 +111,20 @@ void Application::ConnectToMachine() {
   connect(connection_.get(), &ConnectionController::Connected, this,
           [this] { delete settingsDialog_.data(); });
   connect(machine_.get(), &MachineConnection::KeyLearned, this, &Application::ForwardLearnedKey);
+  // The reports go where the trace lines go, one line each, from whichever thread moves them.
+  if (IsTraceEnabled())
+    Link().SetReportTap([](ReportDirection direction, const Report& report) {
+      Trace(ReportTraceLine(direction, report));
+    });
+  pendingOpen_ = std::make_unique<PendingFileOpen>(
+      [this] { return IsLinkOpen() && !connection_->AwaitingFirstSync() && !syncDialog_; },
+      [this](const QString& path) {
+        if (ribbon_) ribbon_->Modes().OpenModeFileAt(path);
+      });
+}
+
+void Application::OpenModeFileWhenRead(const QString& path) {
+  pendingOpen_->Request(path);
 }
 
 // The view first, started before the ribbon exists; then the ribbon and the status bar.
@@ -117,6 +137,7 @@ bool Application::CreateMainWindow() {
   auto* ribbon = new MainRibbon(*this, mainWindow_.get(), machine_->Time(), [this] {
     return View() != nullptr ? dynamic_cast<EqCommandTarget*>(View()->ChannelPanel()) : nullptr;
   });
+  ribbon_ = ribbon;
   if (!mainWindow_->SetRibbon(ribbon)) return false;
   mainWindow_->RestorePlacement(settings_->WindowPlacement());
   return true;
@@ -205,6 +226,7 @@ void Application::StartWriteSync() {
 void Application::StartSync(SyncKind kind) {
   if (!machine_->StartSync(kind)) return;
   RunSyncDialog();
+  pendingOpen_->OnMachineRead();
 }
 
 void Application::RunSyncDialog() {

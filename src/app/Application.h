@@ -22,6 +22,8 @@ class MachineConnection;
 class MainView;
 class MainWindow;
 class RemoteDialog;
+class MainRibbon;
+class PendingFileOpen;
 class SettingsStore;
 class SingleInstance;
 class SyncDialog;
@@ -40,7 +42,9 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   // Single-instance check, settings, main window (shown), hot-plug watching. False when
   // this copy must end: another copy was brought forward, or the check failed and the user
   // was told.
-  bool Start();
+  bool Start(const QString& fileToOpen = QString());
+  // Opens a mode file as the Open command does, once the machine has been read.
+  void OpenModeFileWhenRead(const QString& path);
   // After a failed Start: whether that was because another copy runs already.
   bool AnotherCopyRuns() const { return anotherCopyRuns_; }
 
@@ -99,7 +103,7 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool ClaimSingleInstance();
+  bool ClaimSingleInstance(const QString& fileToOpen);
   void ConnectToMachine();
   bool CreateMainWindow();
   void StartView();
@@ -133,6 +137,8 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   LanguageTable languageTable_;
   QtTranslations qtTranslations_;
   std::unique_ptr<MainWindow> mainWindow_;
+  QPointer<MainRibbon> ribbon_;
+  std::unique_ptr<PendingFileOpen> pendingOpen_;
   QPointer<InfoBox> infoBox_;
   SyncDialog* syncDialog_ = nullptr;
   QPointer<MachineSettingsDialog> settingsDialog_;

@@ -9,7 +9,8 @@
 namespace v7 {
 
 // Only one copy of the program runs per user. The first copy holds a lock file and listens
-// on a local socket; a later copy connects, asks the first to come forward and ends.
+// on a local socket; a later copy connects, asks the first to come forward (and to open the
+// file it was started with, if any) and ends.
 class SingleInstance : public QObject {
   Q_OBJECT
 
@@ -26,16 +27,20 @@ class SingleInstance : public QObject {
   explicit SingleInstance(const QString& name = QString(), QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  Result Claim();
+  // `fileToOpen` (an absolute path, or empty) is handed to the first copy when one runs.
+  Result Claim(const QString& fileToOpen = QString());
 
  signals:
   // A later copy asked this one to come forward.
   void ActivationRequested();
+  // A later copy was started with this file.
+  void FileOpenRequested(const QString& path);
 
  private:
   bool Listen();
-  bool AskFirstToComeForward() const;
+  bool AskFirstToComeForward(const QString& fileToOpen) const;
   void OnNewConnection();
+  void HandleRequestLine(const QByteArray& line);
 
   QString name_;
   QString serverPath_;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   v7::AppSeams seams;
   seams.machine.simulate = options.simulate;
   v7::Application app(seams);
-  if (!app.Start()) {
+  if (!app.Start(options.fileToOpen)) {
     if (!app.AnotherCopyRuns() || !options.NeedOwnCopy()) return 0;
     std::fputs(
         "v7-control: V7 Control is already running; it was brought forward and the "
