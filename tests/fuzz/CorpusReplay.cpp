@@ -24,6 +24,7 @@ constexpr Target kTargets[] = {
     {"language_table", v7::fuzz::FuzzLanguageTable},
 #endif
     {"dsp_math", v7::fuzz::FuzzDspMath},
+    {"eq_text", v7::fuzz::FuzzEqText},
 };
 
 Harness FindHarness(std::string_view name) {

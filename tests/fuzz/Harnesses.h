@@ -17,5 +17,7 @@ void FuzzRemoteFile(const uint8_t* data, size_t size);
 void FuzzLanguageTable(const uint8_t* data, size_t size);
 // The bytes as numbers for the DSP codecs, the gate curve and the response math.
 void FuzzDspMath(const uint8_t* data, size_t size);
+// The bytes as an equaliser filter list: read, limits, written back and read again.
+void FuzzEqText(const uint8_t* data, size_t size);
 
 }  // namespace v7::fuzz
