@@ -47,6 +47,15 @@ std::optional<BandArgs> ParseBandArgs(CommandArgs args, FrequencyKind kind) {
   return BandArgs{*type, *freq, *gain, *q};
 }
 
+// The command's usage, after the closest names when the type is not one.
+int RefuseBand(CliContext& context, CommandArgs args, std::string_view command) {
+  if (args.size() == 4) {
+    const Checked<int> type = CheckFilterType(args[0]);
+    if (!type.value) context.err.Error(type.refusal);
+  }
+  return PrintUsage(context, command);
+}
+
 std::string HexBytes(std::span<const uint8_t> bytes) {
   std::string out;
   char pair[4];
@@ -79,7 +88,7 @@ int RunDump(CliContext& context, CommandArgs args) {
 
 int RunCoeffs(CliContext& context, CommandArgs args) {
   const std::optional<BandArgs> band = ParseBandArgs(args, FrequencyKind::kWholeHz);
-  if (!band) return PrintUsage(context, "coeffs");
+  if (!band) return RefuseBand(context, args, "coeffs");
   const DspCoefficients c = ComputeDspCoefficients(band->type, static_cast<int>(band->freqHz),
                                                    band->gainDb, band->q, 0.0);
   context.out << c.a1 << ' ' << c.a2 << ' ' << c.b0 << ' ' << c.b1 << ' ' << c.b2 << '\n';
@@ -94,7 +103,7 @@ int RunModeOf(CliContext& context, CommandArgs args) {
 
 int RunCurve(CliContext& context, CommandArgs args) {
   const std::optional<BandArgs> band = ParseBandArgs(args, FrequencyKind::kAnyPositive);
-  if (!band) return PrintUsage(context, "curve");
+  if (!band) return RefuseBand(context, args, "curve");
   const DisplayResponse response =
       BandDisplayResponse(FilterTypeFromCode(band->type), band->freqHz, band->gainDb, band->q);
   char line[80];

@@ -13,7 +13,7 @@ struct HidInterfaceInfo {
   std::string path;  // for hidraw the device node, e.g. /dev/hidraw3
   uint16_t vendorId = 0;
   uint16_t productId = 0;
-  std::string serial;  // UTF-8; empty when the interface has none
+  std::string serial{};  // UTF-8; empty when the interface has none
 };
 
 enum class HidOpenStatus { kOpened, kPermissionDenied, kFailed };

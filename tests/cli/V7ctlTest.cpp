@@ -310,7 +310,10 @@ TEST(V7ctl, BadArgumentsPrintTheCommandsUsageAndExitOne) {
     const char* usage;
   };
   const Case cases[] = {
-      {{"coeffs", "XX", "1000", "0", "1"}, "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
+      {{"coeffs", "XX", "1000", "0", "1"},
+       "v7ctl: unknown type 'XX'\nusage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
+      {{"curve", "lps", "1000", "0", "1"},
+       "v7ctl: unknown type 'lps'; did you mean lp or ls?\nusage: v7ctl curve TYPE FREQ GAIN Q\n"},
       {{"coeffs", "PEQ", "1000", "0", "0"}, "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
       {{"curve", "PEQ", "1000", "0", "-1"}, "usage: v7ctl curve TYPE FREQ GAIN Q\n"},
       {{"--simulate", "set", "mic-volume"},
@@ -614,6 +617,10 @@ TEST(V7ctl, ListShowsEveryMachineWithPathSerialAndModel) {
   const Result text = RunCli({"--sim-machines", "2", "--sim-model", "X9", "list"});
   ASSERT_EQ(text.code, 0) << text.err;
   EXPECT_EQ(text.out, "/dev/hidraw-v7sim\tV7SIM0001\tX9\n/dev/hidraw-v7sim2\tV7SIM0002\tV7\n");
+
+  // A model name that is not UTF-8 still makes valid JSON.
+  const Result odd = RunCli({"--sim-model", "X\xff\"", "list", "--json"});
+  EXPECT_EQ(ParseJson(odd.out).at("0.model"), "X\xEF\xBF\xBD\"");
 
   const Result json = RunCli({"list", "--json", "--sim-machines", "2"});
   ASSERT_EQ(json.code, 0) << json.err;

@@ -90,6 +90,50 @@ TEST_F(ReadSequenceTest, FullReadSendsThe36RequestsInOrderAndFillsTheImage) {
   EXPECT_EQ(clock.Requested(), kReadSequenceEndPause);
 }
 
+TEST_F(ReadSequenceTest, AtOnceSendsTheSameRequestsWithoutTheClosingPause) {
+  ASSERT_EQ(ReadAllParametersAtOnce(link, image), SyncResult::kCompleted);
+  Settle();
+  ExpectRequests(Requests(), DocumentedReadSequence());
+  EXPECT_EQ(clock.Requested(), std::chrono::milliseconds(0));
+}
+
+TEST_F(ReadSequenceTest, PartialReadAsksForTheIdentityThenWhatThePlanNames) {
+  struct Case {
+    std::string model;
+    PartialRead plan;
+    std::vector<Request> expected;
+    SyncResult result;
+  };
+  const ReadRange mainMix = {kDspMainMix, 8};
+  const Case cases[] = {
+      {"V7", {}, {{128, {}}, {129, {}}}, SyncResult::kCompleted},
+      {"V7",
+       {.status = true, .autoSub = true, .dspFields = {mainMix}},
+       {{128, {}}, {129, {}}, {127, {}}, {7, {}}, {32, {1}}, {21, {0x01, 0x3A, 8}}},
+       SyncResult::kCompleted},
+      // Letter case aside the model passes, so the plan is read; another model stops it.
+      {"v7",
+       {.status = false, .autoSub = true, .dspFields = {}},
+       {{128, {}}, {129, {}}, {32, {1}}},
+       SyncResult::kCompleted},
+      {"X9",
+       {.status = true, .autoSub = true, .dspFields = {mainMix}},
+       {{128, {}}, {129, {}}},
+       SyncResult::kIdentityOnly},
+  };
+  for (const Case& c : cases) {
+    machine.ClearRequests();
+    machine.SetModelName(c.model);
+    EXPECT_EQ(ReadIdentityAnd(link, image, c.plan), c.result) << c.model;
+    Settle();
+    ExpectRequests(Requests(), c.expected);
+    EXPECT_EQ(clock.Requested(), std::chrono::milliseconds(0));
+  }
+  const MachineParameters current = machine.Current();
+  EXPECT_EQ(image.dsp.mainMusic, DecodeDspFields(current).mainMusic);
+  EXPECT_EQ(image.autoSub[0], current.autoSub[0]);
+}
+
 TEST_F(ReadSequenceTest, AnotherModelGetsTheTwoIdentityRequestsThenGoodbye) {
   machine.SetModelName("X9");
   int pending = 2;
