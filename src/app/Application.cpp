@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/AppSeams.h"
+#include "app/EditingSession.h"
 #include "app/MainView.h"
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompts.h"
@@ -105,6 +106,7 @@ void Application::ConnectToMachine() {
                           error ? PromptIcon::Error : PromptIcon::Information);
           });
   connection_ = std::make_unique<ConnectionController>(*machine_, *this, Prompt());
+  editing_ = std::make_unique<EditingSession>(*this);
   connect(connection_.get(), &ConnectionController::SyncAccepted, this,
           &Application::RefreshAfterSync);
   // The settings shown would be another machine's: the dialog goes without applying anything.
@@ -139,6 +141,7 @@ bool Application::CreateMainWindow() {
   });
   ribbon_ = ribbon;
   if (!mainWindow_->SetRibbon(ribbon)) return false;
+  editing_->Attach(*ribbon);
   mainWindow_->RestorePlacement(settings_->WindowPlacement());
   return true;
 }
@@ -151,7 +154,7 @@ void Application::StartView() {
           &MainView::ShowTrayNotice);
   Image().FillStartupBands();
   language_ = settings_->InterfaceLanguage();
-  view->CreateChannelPanel(Image(), Link(), language_);
+  view->CreateChannelPanel(Image(), editing_->PanelSink(), language_);
   connect(connection_.get(), &ConnectionController::LevelsPolled, view,
           &MainView::UpdatePanelLevels);
   ApplyInterfaceLanguage();
@@ -186,6 +189,9 @@ MachineConnection& Application::Connection() {
 }
 ConnectionController& Application::ConnectionHandling() {
   return *connection_;
+}
+EditingSession& Application::Editing() {
+  return *editing_;
 }
 Prompts& Application::Prompt() {
   return seams_->prompts ? *seams_->prompts : *ownPrompts_;
@@ -291,6 +297,7 @@ void Application::ApplyInterfaceLanguage() {
   qtTranslations_.Follow(language_);
   if (MainFrameRibbon* ribbon = mainWindow_ ? mainWindow_->Ribbon() : nullptr)
     ribbon->ApplyRibbonLanguage();
+  if (editing_) editing_->ApplyLanguage(language_);
   if (!loaded) return;
   if (settingsDialog_) settingsDialog_->ApplyLanguage(languageTable_, language_);
   if (micSubDialog_) micSubDialog_->ApplyLanguage(languageTable_, language_);

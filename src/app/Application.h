@@ -16,6 +16,7 @@ namespace v7 {
 
 class AutoSubDialog;
 class ConnectionController;
+class EditingSession;
 class InfoBox;
 class MachineSettingsDialog;
 class MachineConnection;
@@ -56,6 +57,7 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   bool IsLinkOpen() const override;
   MachineConnection& Connection();
   ConnectionController& ConnectionHandling();
+  EditingSession& Editing();
   Prompts& Prompt() override;
   SettingsStore& Settings();
   RecentFileList& RecentFiles() override;
@@ -133,6 +135,7 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   std::unique_ptr<RecentFileList> recentFiles_;
   std::unique_ptr<MachineConnection> machine_;
   std::unique_ptr<ConnectionController> connection_;
+  std::unique_ptr<EditingSession> editing_;
   Language language_ = Language::Chinese;
   LanguageTable languageTable_;
   QtTranslations qtTranslations_;

@@ -1,0 +1,11 @@
+#include "controllers/EditWatchingSink.h"
+
+namespace v7 {
+
+int EditWatchingSink::WriteUsbData(const Report& report) {
+  const int written = link_.WriteUsbData(report);
+  written_();
+  return written;
+}
+
+}  // namespace v7

@@ -1,0 +1,223 @@
+// Undo, redo and the A/B slots in the running program over the simulated machine: what goes on
+// the wire, what the windows show, and when the history starts over.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <span>
+
+#include "app/EditingSession.h"
+#include "app/MainView.h"
+#include "app/MainWindow.h"
+#include "app/ShellFixture.h"
+#include "controllers/CommandActions.h"
+#include "controllers/EditActions.h"
+#include "controllers/EditHistory.h"
+#include "protocol/Commands.h"
+#include "sim/MachineParameters.h"
+#include "ui/panels/BandTable.h"
+#include "ui/panels/BandTableModel.h"
+#include "ui/panels/ChannelPanel.h"
+#include "ui/panels/SliderRows.h"
+#include "ui/ribbon/MainRibbon.h"
+#include "ui/ribbon/StatusBarPane.h"
+#include "ui/widgets/EqGraph.h"
+#include "ui/widgets/ImageSlider.h"
+
+namespace v7::test {
+namespace {
+
+using Command = EditActions::Command;
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kDraggedBand = 2;  // "band 3"
+
+class EditHistoryTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    Start(Language::English);
+    ASSERT_TRUE(WaitForFirstSync());
+    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
+    ASSERT_NE(panel, nullptr);
+  }
+
+  EditHistory& History() { return app->Editing().History(); }
+  void Run(Command command) { app->Editing().Actions().Action(command)->trigger(); }
+  // The history looks at an edit once the event that made it has been handled.
+  static void Settle() { QCoreApplication::processEvents(); }
+
+  // A press on the band's marker, `steps` moves up and to the right, and the release.
+  void DragBand(int band, int steps) {
+    EqGraph* graph = panel->Graph();
+    graph->grab();  // places the markers
+    const EqGraphBand& marker = graph->Band(band);
+    const QPoint start(marker.markerX + EqGraphGeometry::kHitOffsetX,
+                       marker.markerY + EqGraphGeometry::kHitOffsetY);
+    QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, start);
+    QPoint at = start;
+    for (int step = 1; step <= steps; ++step) {
+      at = start + QPoint(3 * step, -2 * step);
+      QMouseEvent move(QEvent::MouseMove, at, graph->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(graph, &move);
+      Settle();
+    }
+    QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+  }
+
+  Bytes ImageBlock(int page) const {
+    const int block = ParameterImage::BlockOfPage(page);
+    const auto begin = app->Image().eqArea.begin() + ParameterImage::BlockAddress(block);
+    return Bytes(begin, begin + ParameterImage::BlockBytes(block));
+  }
+  Bytes MachineBlock(int page) const {
+    const int block = ParameterImage::BlockOfPage(page);
+    const auto memory = machine.Current().memory;
+    const auto begin = memory.begin() + ParameterImage::BlockAddress(block);
+    return Bytes(begin, begin + ParameterImage::BlockBytes(block));
+  }
+  bool MachineHasImageBlock(int page) {
+    return QTest::qWaitFor([&] { return MachineBlock(page) == ImageBlock(page); }, kWaitMs);
+  }
+  QString GainCell(int band) const {
+    return panel->Table()->Model().Cell(band, BandTableModel::kGainColumn);
+  }
+  int Writes() const { return CountRequests(kCmdWriteDsp) + CountRequests(kCmdWriteMemory); }
+
+  ChannelPanel* panel = nullptr;
+};
+
+TEST_F(EditHistoryTest, ADragOfTenStepsIsUndoneAsOneStepOnTheWireAndOnScreen) {
+  const Bytes before = ImageBlock(kPageMic);
+  const QString gainBefore = GainCell(kDraggedBand);
+  DragBand(kDraggedBand, 10);
+  ASSERT_NE(ImageBlock(kPageMic), before);
+  ASSERT_TRUE(MachineHasImageBlock(kPageMic));
+  const Bytes dragged = ImageBlock(kPageMic);
+  EXPECT_EQ(History().StepCount(), 1);
+  EXPECT_EQ(app->Editing().Actions().Action(Command::Undo)->text(), "&Undo Mic EQ band 3");
+  // The step keeps the band's bytes, not a whole setup.
+  EXPECT_LT(History().HeldBytes(), 2u * kEqBandBytes + 16);
+
+  Run(Command::Undo);
+  EXPECT_EQ(ImageBlock(kPageMic), before);
+  EXPECT_TRUE(MachineHasImageBlock(kPageMic));
+  EXPECT_EQ(GainCell(kDraggedBand), gainBefore);
+  EXPECT_EQ(panel->Graph()->Band(kDraggedBand).gain,
+            app->Image().GetEqBand(kPageMic, kDraggedBand).gainDb);
+  EXPECT_FALSE(History().CanUndo());
+
+  Run(Command::Redo);
+  EXPECT_EQ(ImageBlock(kPageMic), dragged);
+  EXPECT_TRUE(MachineHasImageBlock(kPageMic));
+  EXPECT_NE(GainCell(kDraggedBand), gainBefore);
+}
+
+// The echo volume is the mic page's first row.
+TEST_F(EditHistoryTest, AnEchoChangeIsUndoneWhileTheMainPageShows) {
+  app->ShowPanelPage(kPageMic);
+  const DspParams before = app->Image().dsp;
+  const QString labelBefore = panel->Rows().Label(0)->text();
+  QTest::keyClick(panel->Rows().Slider(0), Qt::Key_Up);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return History().CanUndo(); }, kWaitMs));
+  ASSERT_EQ(app->Image().dsp.echoVolume, before.echoVolume + 1);
+  EXPECT_EQ(History().UndoName(Language::English), "Echo volume");
+
+  app->ShowPanelPage(kPageMain);
+  Run(Command::Undo);
+  EXPECT_EQ(app->Image().dsp, before);
+  EXPECT_EQ(panel->Page(), kPageMain);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return DecodeDspFields(machine.Current()).echoVolume == before.echoVolume; }, kWaitMs));
+  app->ShowPanelPage(kPageMic);
+  EXPECT_EQ(panel->Rows().Label(0)->text(), labelBefore);
+}
+
+TEST_F(EditHistoryTest, ASynchronisationClearsTheHistory) {
+  DragBand(kDraggedBand, 3);
+  ASSERT_TRUE(History().CanUndo());
+  app->StartReadSync();
+  EXPECT_EQ(History().StepCount(), 0);
+  EXPECT_FALSE(app->Editing().Actions().Action(Command::Undo)->isEnabled());
+  EXPECT_EQ(app->Editing().Actions().Action(Command::Undo)->text(), "&Undo");
+}
+
+TEST_F(EditHistoryTest, UndoingAResetEqRestoresEveryBand) {
+  DragBand(kDraggedBand, 4);
+  DragBand(kDraggedBand + 3, 4);
+  const Bytes before = ImageBlock(kPageMic);
+  prompts.yesNoAnswers.push_back(true);
+  auto* ribbon = dynamic_cast<MainRibbon*>(app->Window()->Ribbon());
+  ASSERT_NE(ribbon, nullptr);
+  ribbon->Actions().Action(CommandActions::Command::EqReset)->trigger();
+  Settle();
+  ASSERT_NE(ImageBlock(kPageMic), before);
+  EXPECT_EQ(History().UndoName(Language::English), "Mic EQ");
+
+  Run(Command::Undo);
+  EXPECT_EQ(ImageBlock(kPageMic), before);
+  EXPECT_TRUE(MachineHasImageBlock(kPageMic));
+  for (int band = 0; band < ParameterImage::BandCountOfPage(kPageMic); ++band) {
+    EXPECT_EQ(panel->Graph()->Band(band).gain, app->Image().GetEqBand(kPageMic, band).gainDb)
+        << band;
+  }
+}
+
+// A and B differ in one band: each flip sends that band's two reports and nothing else.
+TEST_F(EditHistoryTest, AnAbFlipSendsOnlyWhatDiffers) {
+  Run(Command::KeepA);
+  const Bytes a = ImageBlock(kPageMic);
+  DragBand(kDraggedBand, 5);
+  Run(Command::KeepB);
+  const Bytes b = ImageBlock(kPageMic);
+  ASSERT_NE(a, b);
+  ASSERT_TRUE(MachineHasImageBlock(kPageMic));
+  EXPECT_EQ(app->Editing().SlotPane()->Text(), "A/B: B");
+
+  const int writesBefore = Writes();
+  Run(Command::Toggle);
+  EXPECT_EQ(ImageBlock(kPageMic), a);
+  EXPECT_TRUE(MachineHasImageBlock(kPageMic));
+  EXPECT_EQ(Writes() - writesBefore, 2);
+  EXPECT_EQ(app->Editing().SlotPane()->Text(), "A/B: A");
+  EXPECT_EQ(History().UndoName(Language::English), "Recall A");
+
+  Run(Command::Toggle);
+  EXPECT_EQ(ImageBlock(kPageMic), b);
+  EXPECT_TRUE(MachineHasImageBlock(kPageMic));
+  EXPECT_EQ(Writes() - writesBefore, 4);
+
+  // A recall is a step of its own.
+  Run(Command::Undo);
+  EXPECT_EQ(ImageBlock(kPageMic), a);
+}
+
+TEST_F(EditHistoryTest, TheShortcutsUndoAndRedo) {
+  app->Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->Window()));
+  const Bytes before = ImageBlock(kPageMic);
+  DragBand(kDraggedBand, 3);
+  const Bytes dragged = ImageBlock(kPageMic);
+  QTest::keyClick(app->Window(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ImageBlock(kPageMic), before);
+  QTest::keyClick(app->Window(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(ImageBlock(kPageMic), dragged);
+  QTest::keyClick(app->Window(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(app->Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ImageBlock(kPageMic), dragged);
+}
+
+// Edits of different things are steps of their own, and only the last 500 are kept.
+TEST_F(EditHistoryTest, KeepsAtMostFiveHundredSteps) {
+  for (int edit = 0; edit < EditHistory::kStepLimit + 20; ++edit) {
+    int32_t& field = edit % 2 == 0 ? app->Image().dsp.echoVolume : app->Image().dsp.echoTime;
+    field += 1;
+    History().RecordPendingEdit();
+  }
+  EXPECT_EQ(History().StepCount(), EditHistory::kStepLimit);
+}
+
+}  // namespace
+}  // namespace v7::test
