@@ -5,6 +5,7 @@
 #include <QRect>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "ui/widgets/EqGraphRenderer.h"
@@ -269,6 +270,67 @@ TEST(EqGraphSplineTest, PassesThroughEveryPointAndMergesStraightRuns) {
   const QPolygonF closed = EqGraphSpline::Closed(straight);
   EXPECT_EQ(closed.front(), closed.back()) << "a closed spline returns to its start";
   EXPECT_TRUE(EqGraphSpline::Open({}).isEmpty());
+}
+
+// The plain form of the simplifier: every point of the run is tested against each new end.
+QPolygonF SimplifiedByTestingEveryPoint(const QPolygonF& in, double tolerance) {
+  if (in.size() < 3) return in;
+  QPolygonF out{in.front()};
+  qsizetype anchor = 0;
+  for (qsizetype end = 2; end < in.size(); ++end) {
+    const QPointF a = in[anchor];
+    const QPointF ab = in[end] - a;
+    const double length = std::hypot(ab.x(), ab.y());
+    for (qsizetype i = anchor + 1; i < end; ++i) {
+      const QPointF p = in[i];
+      const double distance =
+          length == 0.0 ? std::hypot(p.x() - a.x(), p.y() - a.y())
+                        : std::abs(ab.x() * (p.y() - a.y()) - ab.y() * (p.x() - a.x())) / length;
+      if (distance > tolerance) {
+        anchor = end - 1;
+        out << in[anchor];
+        break;
+      }
+    }
+  }
+  out << in.back();
+  return out;
+}
+
+// The shapes a response takes on screen: long flat stretches with one band's bump (a drag),
+// whole-pixel ramps, smooth waves, jitter, a closed area, and points that coincide.
+std::vector<std::pair<const char*, QPolygonF>> SimplifierCases() {
+  std::vector<std::pair<const char*, QPolygonF>> cases;
+  QPolygonF bump;
+  for (int i = 0; i < 900; ++i) {
+    const double d = (i - 450) / 40.0;
+    bump << QPointF(i * 1.1, std::trunc(200 - 80 * std::exp(-d * d)));
+  }
+  cases.emplace_back("flat with a bump", bump);
+  QPolygonF ramp;
+  for (int i = 0; i < 600; ++i) ramp << QPointF(i, std::trunc(i / 7.0));
+  cases.emplace_back("whole-pixel ramp", ramp);
+  QPolygonF wave;
+  for (int i = 0; i < 700; ++i) wave << QPointF(i * 0.7, 100 + 60 * std::sin(i / 25.0));
+  cases.emplace_back("wave", wave);
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+  QPolygonF noisy;
+  for (int i = 0; i < 500; ++i) noisy << QPointF(i + jitter(random), 50 + jitter(random));
+  cases.emplace_back("jitter", noisy);
+  QPolygonF closed = bump;
+  closed << QPointF(990, 450) << QPointF(0, 450) << bump.front();
+  cases.emplace_back("closed area", closed);
+  cases.emplace_back("coinciding points", QPolygonF({{5, 5}, {5, 5}, {5, 5}, {9, 5}, {5, 5}}));
+  return cases;
+}
+
+TEST(EqGraphSplineTest, SkippingRunsThatCannotFailKeepsTheSameVertices) {
+  for (const auto& [name, polygon] : SimplifierCases()) {
+    EXPECT_EQ(EqGraphSpline::Simplified(polygon, EqGraphSpline::kFlatness),
+              SimplifiedByTestingEveryPoint(polygon, EqGraphSpline::kFlatness))
+        << name;
+  }
 }
 
 TEST(EqGraphTextsTest, ScaleTitleAndInfoTexts) {

@@ -169,7 +169,13 @@ EqGraphRenderer::EqGraphRenderer()
       labelMetrics_(labelFont_),
       numberMetrics_(numberFont_),
       infoMetrics_(infoFont_),
-      bypassMetrics_(bypassFont_) {}
+      bypassMetrics_(bypassFont_) {
+  for (int i = 0; i < kBandNumbers; ++i) {
+    numberTexts_[static_cast<std::size_t>(i)] = EqGraphTexts::BandNumber(i + 1);
+    numberAdvances_[static_cast<std::size_t>(i)] =
+        numberMetrics_.horizontalAdvance(numberTexts_[static_cast<std::size_t>(i)]);
+  }
+}
 
 QColor EqGraphRenderer::BandColour(int bandNumber) {
   const auto i =
@@ -363,10 +369,10 @@ void EqGraphRenderer::DrawSquareMarker(QPainter& p, const EqGraphGeometry& g, co
 
 void EqGraphRenderer::DrawBandNumber(QPainter& p, const QPointF& centre,
                                      const EqGraphBand& band) const {
-  const QString text = EqGraphTexts::BandNumber(band.index + 1);
-  const double x = centre.x() - numberMetrics_.horizontalAdvance(text) / 2;
+  const auto i = static_cast<std::size_t>(std::clamp(band.index, 0, kBandNumbers - 1));
+  const double x = centre.x() - numberAdvances_[i] / 2;
   const double y = centre.y() - numberMetrics_.height() / 2;
-  DrawTextAt(p, numberFont_, numberMetrics_, x, y, BandColour(band.index + 1), text);
+  DrawTextAt(p, numberFont_, numberMetrics_, x, y, BandColour(band.index + 1), numberTexts_[i]);
 }
 
 void EqGraphRenderer::DrawInfoLine(QPainter& p, const EqGraphScene& scene,

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <span>
 
 #include "dsp/EqGraphBand.h"
@@ -43,6 +44,8 @@ class EqGraphRenderer {
   static QColor GainColour(double gain);
 
  private:
+  static constexpr int kBandNumbers = 32;
+
   void EnsureBackground(const EqGraphGeometry& g);
   void DrawGrid(QPainter& p, const EqGraphGeometry& g) const;
   void DrawScaleLabels(QPainter& p, const EqGraphGeometry& g) const;
@@ -70,6 +73,9 @@ class EqGraphRenderer {
   QFontMetricsF numberMetrics_;
   QFontMetricsF infoMetrics_;
   QFontMetricsF bypassMetrics_;
+  // Band numbers 1..32 and their widths, shaped once: every paint draws up to 32 of them.
+  std::array<QString, kBandNumbers> numberTexts_;
+  std::array<double, kBandNumbers> numberAdvances_{};
   QImage background_;
   ResponseCurve total_{};
 };

@@ -18,38 +18,13 @@ QPointF BezierAt(const QPointF& p0, const QPointF& c1, const QPointF& c2, const 
   return u * u * u * p0 + 3.0 * u * u * t * c1 + 3.0 * u * t * t * c2 + t * t * t * p3;
 }
 
-// Distance of p from the line through a and b (from a when they coincide).
-double DistanceFromLine(const QPointF& p, const QPointF& a, const QPointF& b) {
-  const QPointF ab = b - a;
-  const double length = std::hypot(ab.x(), ab.y());
+// Distance of p from the line through a in direction ab of the given length (from a when the
+// length is 0). The length comes from the caller, which tests many points against one line.
+double DistanceFromLine(const QPointF& p, const QPointF& a, const QPointF& ab, double length) {
   if (length == 0.0) {
     return Distance(p, a);
   }
   return std::abs(ab.x() * (p.y() - a.y()) - ab.y() * (p.x() - a.x())) / length;
-}
-
-// Drops the vertices of nearly straight runs: the painter's stroker pays per vertex, and a
-// smooth curve sampled every two pixels has many runs that stay within a fraction of a pixel
-// of one line.
-QPolygonF Simplified(const QPolygonF& in, double tolerance) {
-  if (in.size() < 3) {
-    return in;
-  }
-  QPolygonF out;
-  out.reserve(in.size());
-  out << in.front();
-  qsizetype anchor = 0;
-  for (qsizetype end = 2; end < in.size(); ++end) {
-    for (qsizetype i = anchor + 1; i < end; ++i) {
-      if (DistanceFromLine(in[i], in[anchor], in[end]) > tolerance) {
-        anchor = end - 1;
-        out << in[anchor];
-        break;
-      }
-    }
-  }
-  out << in.back();
-  return out;
 }
 
 }  // namespace
@@ -101,6 +76,45 @@ void EqGraphSpline::AppendSpan(QPolygonF& out, const QPointF& from, const QPoint
     out << BezierAt(from, c1, c2, to, static_cast<double>(s) / steps);
   }
   out << to;
+}
+
+// Each new end of a run is tested against every point of the run, which costs the square of
+// the run's length on the long flat stretches of a response. The points' largest offsets from
+// the anchor along each axis bound every such distance from above (rounding is monotonic, so
+// the bound holds for the computed values too); while the bound is within the tolerance, no
+// point can fail and the test is skipped, with the same result.
+QPolygonF EqGraphSpline::Simplified(const QPolygonF& in, double tolerance) {
+  if (in.size() < 3) {
+    return in;
+  }
+  QPolygonF out;
+  out.reserve(in.size());
+  out << in.front();
+  qsizetype anchor = 0;
+  double spreadX = 0.0;  // largest |x - anchor's x| of the points between anchor and end
+  double spreadY = 0.0;
+  for (qsizetype end = 2; end < in.size(); ++end) {
+    const QPointF& from = in[anchor];
+    spreadX = std::max(spreadX, std::abs(in[end - 1].x() - from.x()));
+    spreadY = std::max(spreadY, std::abs(in[end - 1].y() - from.y()));
+    const QPointF ab = in[end] - from;
+    const double length = std::hypot(ab.x(), ab.y());
+    if (length != 0.0 &&
+        (std::abs(ab.x()) * spreadY + std::abs(ab.y()) * spreadX) / length <= tolerance) {
+      continue;
+    }
+    for (qsizetype i = anchor + 1; i < end; ++i) {
+      if (DistanceFromLine(in[i], from, ab, length) > tolerance) {
+        anchor = end - 1;
+        out << in[anchor];
+        spreadX = 0.0;
+        spreadY = 0.0;
+        break;
+      }
+    }
+  }
+  out << in.back();
+  return out;
 }
 
 }  // namespace v7

@@ -20,6 +20,11 @@ class EqGraphSpline {
 
   static QPolygonF Open(std::span<const QPointF> points);
   static QPolygonF Closed(std::span<const QPointF> points);
+  // Drops the vertices of nearly straight runs: the painter's stroker pays per vertex, and a
+  // smooth curve sampled every two pixels has many runs that stay within a fraction of a pixel
+  // of one line. A run grows from its anchor while every point inside it stays within
+  // `tolerance` of the line from the anchor to the run's end; the first and last points stay.
+  static QPolygonF Simplified(const QPolygonF& in, double tolerance);
 
  private:
   static QPolygonF Flatten(std::span<const QPointF> points, bool closed);
