@@ -1,11 +1,8 @@
 #include "cli/MachineSession.h"
 
-#include <algorithm>
-
 #include "cli/CliText.h"
 #include "cli/ProgressLine.h"
 #include "sync/ModelCheck.h"
-#include "sync/ProgressSink.h"
 
 namespace v7 {
 namespace {
@@ -74,11 +71,8 @@ int MachineSession::Connect(const PartialRead& plan) {
 int MachineSession::ConnectReadingAll() {
   const int opened = Open();
   if (opened != kExitOk) return opened;
-  ProgressLine progress(context_, std::string(kReadingLabel));
-  ProgressSink counted(*link_, [&progress](int done) {
-    progress.Show(std::min(done, kReadSequenceRequests), kReadSequenceRequests);
-  });
-  const SyncResult result = ReadAllParametersAtOnce(counted, image_);
+  ProgressLine progress(context_, *link_, std::string(kReadingLabel), kReadSequenceRequests);
+  const SyncResult result = ReadAllParametersAtOnce(progress, image_);
   // As after the worker's read: the flag is part of what a backup file holds.
   image_.syncComplete = RanToTheEnd(result);
   return Conclude(result, kNoPendingMode);
@@ -101,14 +95,12 @@ bool MachineSession::ParametersRead() const {
 int MachineSession::Synchronise(SyncKind kind, int pendingModeIndex) {
   SyncResult result = SyncResult::kMachineLost;
   {
-    SyncWorker worker(image_, *link_, context_.clock);
-    ProgressLine progress(context_,
-                          std::string(kind == SyncKind::kRead ? kReadingLabel : kWritingLabel));
-    SyncProgress shown;
-    if (progress.Shown())
-      shown = [&progress](SyncKind, int done, int total) { progress.Show(done, total); };
-    if (!worker.StartSync(
-            kind, [&result](SyncKind, SyncResult ended) { result = ended; }, shown))
+    // A write's length depends on the image: its count is shown alone.
+    const bool read = kind == SyncKind::kRead;
+    ProgressLine progress(context_, *link_, std::string(read ? kReadingLabel : kWritingLabel),
+                          read ? kReadSequenceRequests : 0);
+    SyncWorker worker(image_, progress, context_.clock);
+    if (!worker.StartSync(kind, [&result](SyncKind, SyncResult ended) { result = ended; }))
       return kExitFailure;
     worker.Wait();
   }

@@ -679,6 +679,14 @@ TEST(V7ctl, LongCommandsShowProgressOnlyOnATerminal) {
   EXPECT_TRUE(shown.err.ends_with("\rreading the machine 36/36\n")) << shown.err;
   EXPECT_EQ(RunCli({"--simulate", "backup", path}).err, "");
 
+  // A write's length is not known beforehand: the count alone (start-up tables are absent).
+  const Result restore = RunCli({"--simulate", "restore", path}, true);
+  ASSERT_EQ(restore.code, 0) << restore.err;
+  EXPECT_NE(restore.err.find("\rwriting to the machine 1\rwriting to the machine 2\r"),
+            std::string::npos)
+      << restore.err;
+  EXPECT_TRUE(restore.err.ends_with("\rwriting to the machine 80\n")) << restore.err;
+
   const Result load = RunCli({"--simulate", "mode", "load", "2"}, true);
   ASSERT_EQ(load.code, 0) << load.err;
   EXPECT_TRUE(load.err.ends_with("\rreading the machine 36/36\n")) << load.err;
