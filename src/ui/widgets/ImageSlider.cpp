@@ -101,9 +101,13 @@ void ImageSlider::SetClearColour(QRgb colour) {
   update();
 }
 
+// Set from elsewhere (an editor following a drag on the graph): painted with the rest of the
+// window on the next pass of the event loop, and only when the thumb moves.
 void ImageSlider::SetValue(int value) {
-  value_ = Clamped(value);
-  repaint();
+  const int clamped = Clamped(value);
+  if (clamped == value_) return;
+  value_ = clamped;
+  update();
 }
 
 int ImageSlider::Clamped(int value) const {
