@@ -44,9 +44,10 @@ constexpr int kSlotPaneId = EditingSession::kFirstControlId;
 constexpr int kMenuFirstId = kSlotPaneId + 1;
 constexpr int kRibbonFirstId = kMenuFirstId + EditActions::kCommandCount;
 constexpr int kGroupIndex = RibbonId::kGroupCount;
-// The ribbon group: two columns of three.
-constexpr Command kRibbonCommands[] = {Command::Undo,  Command::Redo,  Command::Toggle,
-                                       Command::KeepA, Command::KeepB, Command::RecallA};
+// The ribbon group: undo, redo and the switch, then the two slots; recalling one slot alone and
+// saving a slot are in the application menu.
+constexpr Command kRibbonCommands[] = {Command::Undo, Command::Redo, Command::Toggle,
+                                       Command::KeepA, Command::KeepB};
 
 QPixmap StandardPicture(QStyle::StandardPixmap picture) {
   return QApplication::style()->standardIcon(picture).pixmap(kIconSize, kIconSize);

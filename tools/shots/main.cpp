@@ -10,6 +10,7 @@
 #include "KeyboardShots.h"
 #include "PanelShots.h"
 #include "ShotFolder.h"
+#include "UndoShots.h"
 #include "WidgetShots.h"
 #include "WindowShots.h"
 
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
   v7::shots::WriteWindowShots(folder);
   v7::shots::WriteDialogShots(folder);
   v7::shots::WriteKeyboardShots(folder);
+  v7::shots::WriteUndoShots(folder);
   return folder.AllSaved() ? 0 : 1;
 }
