@@ -1,10 +1,12 @@
 // One step of a band drag on the channel panel's EQ graph, end to end against the simulated
 // machine at 1 ms latency: the pointer move, the band sent to the machine (two reports, each
-// waiting for its reply), the table and editor update and the graph's repaint.
+// waiting for its reply), the table and editor update and the graph's repaint. The graph
+// repaints itself within the move; the paints the move leaves pending (the editor's boxes and
+// sliders) run as the event loop would run them before the next move. The counter
+// graph_paints says how often the graph painted per step: once is right.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <chrono>
 
@@ -31,6 +33,18 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
   QApplication::sendEvent(widget, &event);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 QPoint MarkerPoint(const EqGraphBand& band) {
   return {band.markerX + EqGraphGeometry::kHitOffsetX, band.markerY + EqGraphGeometry::kHitOffsetY};
 }
@@ -51,10 +65,12 @@ void BM_BandDragStep(benchmark::State& state) {
   panel.show();
   QApplication::processEvents();
   EqGraph* graph = panel.Graph();
-  QImage target(graph->size(), QImage::Format_ARGB32_Premultiplied);
-  graph->render(&target);  // places the markers
+  graph->repaint();  // places the markers
   const QPoint start = MarkerPoint(graph->Band(kDraggedBand));
   SendMouse(graph, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  QApplication::processEvents();  // the editor replaces the table
+  PaintCounter graphPaints;
+  graph->installEventFilter(&graphPaints);
   int step = 0;
   for (auto _ : state) {
     // Up and down again, so that the gain never reaches its limit.
@@ -62,8 +78,11 @@ void BM_BandDragStep(benchmark::State& state) {
     step = (step + 1) % (2 * kStepsEachWay);
     const QPoint at = start - QPoint(0, kStepPixels * (offset + 1));
     SendMouse(graph, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-    graph->render(&target);
+    QApplication::processEvents();
   }
+  graph->removeEventFilter(&graphPaints);
+  state.counters["graph_paints"] =
+      benchmark::Counter(graphPaints.paints, benchmark::Counter::kAvgIterations);
   SendMouse(graph, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
   link.CloseUsbDevice();
 }

@@ -1,5 +1,7 @@
 // One request/reply round trip through WriteUsbData, the reader thread and HandleReport against
-// the simulated machine at zero latency, next to the machine's own round trip on a bare handle.
+// the simulated machine at zero latency and at the 1 ms a real machine takes, next to the
+// machine's own round trip on a bare handle. At 1 ms whatever the median shows above 1 ms is
+// what waking the reader and the writer costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 void BM_LinkRoundTrip(benchmark::State& state) {
   ParameterImage image;
   SimulatedMachine machine;
-  machine.SetLatency(0us);
+  machine.SetLatency(std::chrono::microseconds(state.range(0)));
   SimulatedBackend backend(machine);
   DeviceLink link(image, backend);
   if (link.OpenUsbDevice() != OpenResult::kOpened) {
@@ -31,7 +33,12 @@ void BM_LinkRoundTrip(benchmark::State& state) {
   }
   link.CloseUsbDevice();
 }
-BENCHMARK(BM_LinkRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinkRoundTrip)
+    ->ArgName("latency_us")
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The simulated machine alone: write a request on one handle and read the reply on it.
 void BM_MachineRoundTrip(benchmark::State& state) {
