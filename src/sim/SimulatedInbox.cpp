@@ -1,5 +1,7 @@
 #include "sim/SimulatedInbox.h"
 
+#include <sys/prctl.h>
+
 #include <algorithm>
 
 namespace v7 {
@@ -46,9 +48,23 @@ int SimulatedInbox::Read(uint8_t* buffer, size_t length, int timeoutMs) {
       return static_cast<int>(count);
     }
     if (current >= deadline) return 0;
-    const auto wake = pending_.empty() ? deadline : std::min(deadline, pending_.front().due);
-    changed_.wait_until(lock, wake);
+    if (!pending_.empty() && pending_.front().due < deadline) {
+      WaitForDue(lock, pending_.front().due);
+    } else {
+      changed_.wait_until(lock, deadline);
+    }
   }
+}
+
+// A reply on its way wakes the reader when it is due, not up to the kernel's default timer
+// slack (50 us) later: the simulated latency is the configured one. The waiting thread's own
+// slack is restored afterwards.
+void SimulatedInbox::WaitForDue(std::unique_lock<std::mutex>& lock, TimePoint due) {
+  constexpr unsigned long kFinestSlackNs = 1;
+  const int previous = prctl(PR_GET_TIMERSLACK);
+  prctl(PR_SET_TIMERSLACK, kFinestSlackNs);
+  changed_.wait_until(lock, due);
+  if (previous > 0) prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(previous));
 }
 
 }  // namespace v7

@@ -26,6 +26,8 @@ class SimulatedInbox {
   int Read(uint8_t* buffer, size_t length, int timeoutMs);
 
  private:
+  void WaitForDue(std::unique_lock<std::mutex>& lock, TimePoint due);
+
   struct Pending {
     TimePoint due;
     Report report;

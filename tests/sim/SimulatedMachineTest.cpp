@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/prctl.h>
 
 #include <atomic>
 #include <chrono>
@@ -192,6 +193,20 @@ TEST_F(SimulatedMachineTest, LatencyDropsAndUnsolicitedReports) {
   machine.SendUnsolicited(BuildCommand(kCmdUnsolicitedSub, {0, 0x42}));
   EXPECT_EQ(Next()->bytes[3], 0x42);
   EXPECT_FALSE(Ask(BuildCommand(0x77, {}), 20ms));  // unknown codes get no answer
+}
+
+// The wait for a reply on its way is made exact by narrowing the reading thread's timer slack;
+// the thread gets its own slack back.
+TEST_F(SimulatedMachineTest, WaitingForADueReplyLeavesTheReadersTimerSlackAsItWas) {
+  constexpr int kReaderSlackNs = 200000;
+  const int original = prctl(PR_GET_TIMERSLACK);
+  ASSERT_EQ(prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(kReaderSlackNs)), 0);
+  machine.SetLatency(5ms);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Ask(BuildCommand(kCmdGetMode, {}), 1s));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 5ms);
+  EXPECT_EQ(prctl(PR_GET_TIMERSLACK), kReaderSlackNs);
+  prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(original));
 }
 
 TEST_F(SimulatedMachineTest, ResetDisappearsAndComesBack) {
