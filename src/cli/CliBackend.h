@@ -18,6 +18,10 @@ class CliBackend {
   CliBackend& operator=(const CliBackend&) = delete;
 
   HidBackend& Get() { return *backend_; }
+  // The simulated machines in order (none for the real backend), for tests to set up.
+  SimulatedMachine* Simulated(size_t index) {
+    return index < machines_.size() ? machines_[index].get() : nullptr;
+  }
 
  private:
   std::vector<std::unique_ptr<SimulatedMachine>> machines_;

@@ -65,17 +65,21 @@ int MachineSession::Open() {
 int MachineSession::Connect(const PartialRead& plan) {
   const int opened = Open();
   if (opened != kExitOk) return opened;
-  return Conclude(ReadIdentityAnd(*link_, image_, plan), kNoPendingMode);
+  // Too short a read to show its progress; the count of lost replies is what matters here.
+  ProgressLine counted(context_.err, false, *link_, "", 0);
+  const SyncResult result = ReadIdentityAnd(counted, image_, plan);
+  return ConcludeRead(result, counted.MissedReplies());
 }
 
 int MachineSession::ConnectReadingAll() {
   const int opened = Open();
   if (opened != kExitOk) return opened;
-  ProgressLine progress(context_, *link_, std::string(kReadingLabel), kReadSequenceRequests);
+  ProgressLine progress(context_.err, context_.options.progress, *link_, std::string(kReadingLabel),
+                        kReadSequenceRequests);
   const SyncResult result = ReadAllParametersAtOnce(progress, image_);
   // As after the worker's read: the flag is part of what a backup file holds.
   image_.syncComplete = RanToTheEnd(result);
-  return Conclude(result, kNoPendingMode);
+  return ConcludeRead(result, progress.MissedReplies());
 }
 
 std::optional<std::string> MachineSession::Identify() {
@@ -97,7 +101,8 @@ int MachineSession::Synchronise(SyncKind kind, int pendingModeIndex) {
   {
     // A write's length depends on the image: its count is shown alone.
     const bool read = kind == SyncKind::kRead;
-    ProgressLine progress(context_, *link_, std::string(read ? kReadingLabel : kWritingLabel),
+    ProgressLine progress(context_.err, context_.options.progress, *link_,
+                          std::string(read ? kReadingLabel : kWritingLabel),
                           read ? kReadSequenceRequests : 0);
     SyncWorker worker(image_, progress, context_.clock);
     if (!worker.StartSync(kind, [&result](SyncKind, SyncResult ended) { result = ended; }))
@@ -105,6 +110,16 @@ int MachineSession::Synchronise(SyncKind kind, int pendingModeIndex) {
     worker.Wait();
   }
   return Conclude(result, pendingModeIndex);
+}
+
+int MachineSession::ConcludeRead(SyncResult result, int missedReplies) {
+  const int concluded = Conclude(result, kNoPendingMode);
+  if (concluded != kExitOk || missedReplies == 0) return concluded;
+  // A value whose reply never came would be the start-up one: saved as the machine's, or sent
+  // back beside a change, it would be wrong.
+  context_.err.Error("the machine did not answer " + std::to_string(missedReplies) +
+                     " of the read requests; nothing done");
+  return kExitFailure;
 }
 
 int MachineSession::Conclude(SyncResult result, int pendingModeIndex) {

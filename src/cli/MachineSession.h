@@ -56,6 +56,8 @@ class MachineSession {
   int ReportOpenFailure(OpenResult result);
   // What every way of reading shares once its requests are done.
   int Conclude(SyncResult result, int pendingModeIndex);
+  // The same for the first read, which fails when any of its replies never came.
+  int ConcludeRead(SyncResult result, int missedReplies);
 
   CliContext& context_;
   const std::string selector_;

@@ -5,6 +5,7 @@ namespace v7 {
 bool ProgressLine::AwaitReply(std::chrono::milliseconds timeout) {
   const bool came = link_.AwaitReply(timeout);
   ++done_;
+  if (!came) ++missed_;
   if (shown_) {
     std::string line = "\r" + label_ + " " + std::to_string(done_);
     if (total_ > 0) line += "/" + std::to_string(total_);
