@@ -411,6 +411,15 @@ TEST(V7ctl, UnknownCommandsAndOptionsAreOneLineErrors) {
   EXPECT_EQ(option.code, 1);
   EXPECT_TRUE(option.err.starts_with("v7ctl: unknown option '--fast'\n"));
   EXPECT_EQ(RunCli({"--sim-latency", "soon", "info"}).code, 1);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--sim-machines", "9", "list"},
+        std::vector<std::string>{"--sim-machines", "0", "list"},
+        std::vector<std::string>{"list", "--device"},
+        std::vector<std::string>{"--device", "", "info"}}) {
+    const Result r = RunCli(args);
+    EXPECT_EQ(r.code, 1) << args[0];
+    EXPECT_TRUE(r.err.starts_with("v7ctl: --")) << r.err;
+  }
   EXPECT_EQ(RunCli({}).code, 1);
 }
 
