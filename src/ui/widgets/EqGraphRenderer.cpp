@@ -35,6 +35,8 @@ const QColor kInfoColour(0x00, 0xFF, 0x00);
 const QColor kWarnColour(0xFF, 0xFF, 0x00);
 const QColor kAlarmColour(0xFF, 0x00, 0x00);
 const QColor kTotalCurveColour(0x00, 0xC8, 0xFF);
+// Warm against the cyan total curve, so the two read apart where they lie close.
+const QColor kDeviceCurveColour(0xFF, 0x9A, 0x2E);
 const QColor kSelectedLineColour(0xFF, 0x00, 0x00);
 
 constexpr int kGainLineFirst = -15;
@@ -76,6 +78,7 @@ constexpr int kDegreeSixteenths = 16;
 constexpr double kRingPenWidth = 2.0;
 constexpr double kDashedPenWidth = 1.5;
 constexpr double kTotalPenWidth = 2.0;
+constexpr double kDeviceCurvePenWidth = 1.0;
 constexpr double kLabelCellHeight = 13.0;
 constexpr double kBypassCellHeight = 72.0;
 constexpr double kNumberPointSize = 8.0;
@@ -169,13 +172,7 @@ EqGraphRenderer::EqGraphRenderer()
       labelMetrics_(labelFont_),
       numberMetrics_(numberFont_),
       infoMetrics_(infoFont_),
-      bypassMetrics_(bypassFont_) {
-  for (int i = 0; i < kBandNumbers; ++i) {
-    numberTexts_[static_cast<std::size_t>(i)] = EqGraphTexts::BandNumber(i + 1);
-    numberAdvances_[static_cast<std::size_t>(i)] =
-        numberMetrics_.horizontalAdvance(numberTexts_[static_cast<std::size_t>(i)]);
-  }
-}
+      bypassMetrics_(bypassFont_) {}
 
 QColor EqGraphRenderer::BandColour(int bandNumber) {
   const auto i =
@@ -219,6 +216,7 @@ void EqGraphRenderer::Paint(QPainter& painter, const EqGraphGeometry& geometry,
     }
   }
   DrawTotalCurve(painter, geometry, scene);
+  DrawDeviceCurve(painter, geometry, scene);
   if (scene.bypass) {
     DrawBypass(painter, geometry);
   }
@@ -316,7 +314,7 @@ void EqGraphRenderer::DrawSelectedFill(QPainter& p, const EqGraphGeometry& g,
 }
 
 void EqGraphRenderer::DrawMarker(QPainter& p, const EqGraphGeometry& g, const EqGraphScene& scene,
-                                 EqGraphBand& band) const {
+                                 EqGraphBand& band) {
   if (!IsActiveType(band.type)) {
     return;
   }
@@ -367,9 +365,12 @@ void EqGraphRenderer::DrawSquareMarker(QPainter& p, const EqGraphGeometry& g, co
   }
 }
 
-void EqGraphRenderer::DrawBandNumber(QPainter& p, const QPointF& centre,
-                                     const EqGraphBand& band) const {
+void EqGraphRenderer::DrawBandNumber(QPainter& p, const QPointF& centre, const EqGraphBand& band) {
   const auto i = static_cast<std::size_t>(std::clamp(band.index, 0, kBandNumbers - 1));
+  if (numberTexts_[i].isEmpty()) {
+    numberTexts_[i] = EqGraphTexts::BandNumber(band.index + 1);
+    numberAdvances_[i] = numberMetrics_.horizontalAdvance(numberTexts_[i]);
+  }
   const double x = centre.x() - numberAdvances_[i] / 2;
   const double y = centre.y() - numberMetrics_.height() / 2;
   DrawTextAt(p, numberFont_, numberMetrics_, x, y, BandColour(band.index + 1), numberTexts_[i]);
@@ -415,6 +416,25 @@ void EqGraphRenderer::DrawTotalCurve(QPainter& p, const EqGraphGeometry& g,
   p.setPen(QPen(kTotalCurveColour, kTotalPenWidth));
   p.setBrush(Qt::NoBrush);
   p.drawPolyline(EqGraphSpline::Open(points));
+}
+
+// Clipped to the plot: the machine's sum may reach beyond the gain scale.
+void EqGraphRenderer::DrawDeviceCurve(QPainter& p, const EqGraphGeometry& g,
+                                      const EqGraphScene& scene) const {
+  if (scene.deviceCurve.empty()) return;
+  const int count = std::min(static_cast<int>(scene.deviceCurve.size()), kResponsePoints);
+  QPolygonF points;
+  points.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const double gain = scene.bypass ? 0.0 : scene.deviceCurve[static_cast<std::size_t>(i)];
+    points.append(QPointF(g.XOfPoint(i), g.YOfGain(gain)));
+  }
+  p.save();
+  p.setClipRect(QRect(g.Left(), g.Top(), g.Width() + 1, g.Height() + 1));
+  p.setPen(QPen(kDeviceCurveColour, kDeviceCurvePenWidth));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(points);
+  p.restore();
 }
 
 void EqGraphRenderer::DrawBypass(QPainter& p, const EqGraphGeometry& g) const {

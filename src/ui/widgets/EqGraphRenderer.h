@@ -25,6 +25,7 @@ struct EqGraphScene {
   int identity = 0;
   bool english = false;
   bool bypass = false;
+  std::span<const float> deviceCurve;  // dB at the first response grid points; empty: none
 };
 
 // Draws the EQ graph: the cached grid with its scale labels, the title, the selected band's
@@ -52,14 +53,16 @@ class EqGraphRenderer {
   void DrawTitle(QPainter& p, const EqGraphGeometry& g, const EqGraphScene& scene) const;
   void DrawSelectedFill(QPainter& p, const EqGraphGeometry& g, const EqGraphScene& scene) const;
   void DrawMarker(QPainter& p, const EqGraphGeometry& g, const EqGraphScene& scene,
-                  EqGraphBand& band) const;
+                  EqGraphBand& band);
   void DrawPeqMarker(QPainter& p, const QPointF& centre, const QColor& colour, bool selected) const;
   void DrawSquareMarker(QPainter& p, const EqGraphGeometry& g, const QPointF& centre,
                         const QColor& colour, bool selected) const;
-  void DrawBandNumber(QPainter& p, const QPointF& centre, const EqGraphBand& band) const;
+  // Shapes and measures each band number once, when it is first drawn.
+  void DrawBandNumber(QPainter& p, const QPointF& centre, const EqGraphBand& band);
   void DrawInfoLine(QPainter& p, const EqGraphScene& scene, const EqGraphBand& band) const;
   void DrawReadout(QPainter& p, const EqGraphGeometry& g, const EqGraphBand& band) const;
   void DrawTotalCurve(QPainter& p, const EqGraphGeometry& g, const EqGraphScene& scene);
+  void DrawDeviceCurve(QPainter& p, const EqGraphGeometry& g, const EqGraphScene& scene) const;
   void DrawBypass(QPainter& p, const EqGraphGeometry& g) const;
   // Text placed by its cell: (x, y) is the top left of the text cell, not the baseline.
   static void DrawTextAt(QPainter& p, const QFont& font, const QFontMetricsF& metrics, double x,
@@ -73,7 +76,7 @@ class EqGraphRenderer {
   QFontMetricsF numberMetrics_;
   QFontMetricsF infoMetrics_;
   QFontMetricsF bypassMetrics_;
-  // Band numbers 1..32 and their widths, shaped once: every paint draws up to 32 of them.
+  // Band numbers 1..32 and their widths, kept once drawn: every paint draws up to 32 of them.
   std::array<QString, kBandNumbers> numberTexts_;
   std::array<double, kBandNumbers> numberAdvances_{};
   QImage background_;
