@@ -1,10 +1,31 @@
 #include "sync/SyncWorker.h"
 
+#include <algorithm>
+
 #include "protocol/Trace.h"
+#include "sync/ProgressSink.h"
 #include "sync/ReadSequence.h"
 #include "sync/WriteSequence.h"
 
 namespace v7 {
+
+namespace {
+
+// Takes every report and answers at once, counting them: a write sequence run through it says
+// how many requests the real one will send.
+class RequestTally : public ReportSink {
+ public:
+  int WriteUsbData(const Report&) override {
+    ++count_;
+    return kReportSize;
+  }
+  int Count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+
+}  // namespace
 
 SyncWorker::SyncWorker(ParameterImage& image, ReportSink& sink, Clock& clock,
                        std::chrono::milliseconds replyWait)
@@ -22,7 +43,7 @@ bool SyncWorker::StartWriteSync(SyncCompletion done) {
   return StartSync(SyncKind::kWrite, std::move(done));
 }
 
-bool SyncWorker::StartSync(SyncKind kind, SyncCompletion done) {
+bool SyncWorker::StartSync(SyncKind kind, SyncCompletion done, SyncProgress progress) {
   std::lock_guard lock(startMutex_);
   if (state_.load() == State::kRunning) {
     Trace("SynchronizeData already running: request ignored");
@@ -33,12 +54,19 @@ bool SyncWorker::StartSync(SyncKind kind, SyncCompletion done) {
   Trace("Start thread:SynchronizeData\n");
   state_ = State::kRunning;
   image_.syncComplete = false;
-  thread_ = std::thread([this, kind, done = std::move(done)] { Run(kind, done); });
+  thread_ = std::thread([this, kind, done = std::move(done), progress = std::move(progress)] {
+    Run(kind, done, progress);
+  });
   return true;
 }
 
-void SyncWorker::Run(SyncKind kind, const SyncCompletion& done) {
-  const SyncResult result = RunSequence(kind);
+void SyncWorker::Run(SyncKind kind, const SyncCompletion& done, const SyncProgress& progress) {
+  const int total = progress ? SequenceLength(kind) : 0;
+  if (progress) progress(kind, 0, total);
+  ProgressSink counted(sink_, [&](int requestsDone) {
+    if (progress) progress(kind, std::min(requestsDone, total), total);
+  });
+  const SyncResult result = RunSequence(kind, counted);
   state_ = State::kFinishing;
   if (done) done(kind, result);
   // Only a sequence that ran to its end leaves the image synchronised.
@@ -46,13 +74,22 @@ void SyncWorker::Run(SyncKind kind, const SyncCompletion& done) {
   state_ = State::kIdle;
 }
 
-SyncResult SyncWorker::RunSequence(SyncKind kind) {
+SyncResult SyncWorker::RunSequence(SyncKind kind, ReportSink& sink) {
   if (kind == SyncKind::kRead) {
     clock_.SleepFor(kReadStartPause);
-    return ReadAllParameters(sink_, image_, clock_, replyWait_);
+    return ReadAllParameters(sink, image_, clock_, replyWait_);
   }
   clock_.SleepFor(kWriteStartPause);
-  return WriteAllParameters(sink_, image_, replyWait_);
+  return WriteAllParameters(sink, image_, replyWait_);
+}
+
+// The write's only change to the image, an uninitialised dynamics record replaced by the write
+// default, is the one the real write makes first anyway.
+int SyncWorker::SequenceLength(SyncKind kind) {
+  if (kind == SyncKind::kRead) return kReadSequenceRequests;
+  RequestTally tally;
+  WriteAllParameters(tally, image_, replyWait_);
+  return tally.Count();
 }
 
 void SyncWorker::Wait() {
