@@ -22,7 +22,7 @@ std::optional<int> PageNamed(const QString& name) {
 }  // namespace
 
 bool AppOptions::NeedOwnCopy() const {
-  return simulate || trace || page.has_value() || !screenshotPath.isEmpty();
+  return simulate || trace || page.has_value() || !screenshotPath.isEmpty() || !device.isEmpty();
 }
 
 AppOptions AppOptions::Parse(const QStringList& arguments) {
@@ -41,6 +41,12 @@ AppOptions AppOptions::Parse(const QStringList& arguments) {
       options.screenshotPath = arguments[++i];
     } else if (argument.startsWith(QLatin1String("--screenshot="))) {
       options.screenshotPath = argument.section(u'=', 1);
+    } else if (argument == QLatin1String("--device") && i + 1 < arguments.size() &&
+               !arguments[i + 1].isEmpty()) {
+      options.device = arguments[++i];
+    } else if (argument.startsWith(QLatin1String("--device=")) &&
+               !argument.section(u'=', 1).isEmpty()) {
+      options.device = argument.section(u'=', 1);
     } else if (argument == QLatin1String("--page") && i + 1 < arguments.size() &&
                PageNamed(arguments[i + 1])) {
       options.page = PageNamed(arguments[++i]);
@@ -69,6 +75,8 @@ QString AppOptions::HelpText() {
       "  --screenshot FILE  save the main window as a PNG after the first synchronisation\n"
       "                     (or after 3 s without a machine) and exit\n"
       "  --page PAGE        start on the tuning page mic, music, echo, main, center or sub\n"
+      "  --device PATH|SERIAL  use only this machine when several are connected\n"
+      "                     (v7ctl list shows their paths and serial numbers)\n"
       "  --trace            write trace lines and every report sent (> ) and received (< )\n"
       "                     on standard error (also V7_TRACE=1)\n"
       "  --version          print the version and exit\n"

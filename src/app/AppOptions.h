@@ -12,6 +12,7 @@ struct AppOptions {
   QString screenshotPath;   // --screenshot FILE: save the window after the first sync, exit
   bool trace = false;       // --trace: trace lines on standard error
   std::optional<int> page;  // --page NAME: the channel panel's page to start on
+  QString device;           // --device PATH|SERIAL: the machine to use when several are connected
   QString fileToOpen;       // FILE: a mode file to open once the machine is read (absolute)
   bool showHelp = false;
   bool showVersion = false;
@@ -22,7 +23,7 @@ struct AppOptions {
   static constexpr int kExitAlreadyRunning = 3;
 
   // Whether the options ask for something only a copy of its own can do: a simulated machine,
-  // tracing, a start page or a screenshot.
+  // tracing, a start page, a screenshot or a chosen machine.
   bool NeedOwnCopy() const;
 
   static AppOptions Parse(const QStringList& arguments);

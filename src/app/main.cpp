@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 
   v7::AppSeams seams;
   seams.machine.simulate = options.simulate;
+  seams.machine.device = options.device.toStdString();
   v7::Application app(seams);
   if (!app.Start(options.fileToOpen)) {
     if (!app.AnotherCopyRuns() || !options.NeedOwnCopy()) return 0;

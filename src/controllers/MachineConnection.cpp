@@ -8,6 +8,7 @@
 #include "link/Clock.h"
 #include "link/HidapiBackend.h"
 #include "link/LinkMessageText.h"
+#include "link/SelectedDeviceBackend.h"
 #include "link/UdevHotplugMonitor.h"
 #include "params/ParameterImage.h"
 #include "protocol/Protocol.h"
@@ -27,6 +28,7 @@ constexpr int kSimulatedPlugDelayMs = 500;
 struct MachineConnection::Machine {
   std::unique_ptr<SimulatedMachine> simulated;
   std::unique_ptr<HidBackend> ownBackend;
+  std::unique_ptr<HidBackend> selectedBackend;
   std::unique_ptr<HotplugMonitor> ownHotplug;
   HidBackend* backend = nullptr;
   HotplugMonitor* hotplug = nullptr;
@@ -44,6 +46,12 @@ MachineConnection::MachineConnection(const MachineSeams& seams, QObject* parent)
   if (!machine_->backend) {
     machine_->ownBackend = std::make_unique<HidapiBackend>();
     machine_->backend = machine_->ownBackend.get();
+  }
+  // Other machines are then never listed, so arrivals and the first connection find only it.
+  if (!seams.device.empty()) {
+    machine_->selectedBackend =
+        std::make_unique<SelectedDeviceBackend>(*machine_->backend, seams.device);
+    machine_->backend = machine_->selectedBackend.get();
   }
   link_ = std::make_unique<DeviceLink>(*image_, *machine_->backend);
   link_->SetObserver(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace v7 {
 
 class Clock;
@@ -13,6 +15,8 @@ struct MachineSeams {
   HotplugMonitor* hotplug = nullptr;
   Clock* clock = nullptr;
   bool simulate = false;
+  // A device path or serial number: only that machine is connected to. Empty: the first found.
+  std::string device;
 };
 
 }  // namespace v7

@@ -241,3 +241,37 @@ TEST_F(ConnectionControllerTest, AMachineLostMidReadIsNotTakenForSynchronised) {
 
 }  // namespace
 }  // namespace v7::test
+
+namespace v7::test {
+namespace {
+
+// With several machines connected, --device picks one by path or serial number; any other
+// selector finds none, so the program waits for its machine rather than taking another.
+TEST(MachineSelection, OnlyTheChosenMachineIsOpened) {
+  SimulatedMachine first("/dev/hidraw-first");
+  SimulatedMachine second("/dev/hidraw-second");
+  SimulatedBackend backend({{&first, "SER-A"}, {&second, "SER-B"}});
+  struct Case {
+    std::string device;
+    std::string openedPath;  // empty: nothing opened
+  };
+  const Case cases[] = {
+      {"", "/dev/hidraw-first"},
+      {"SER-B", "/dev/hidraw-second"},
+      {"/dev/hidraw-second", "/dev/hidraw-second"},
+      {"SER-C", ""},
+  };
+  for (const Case& c : cases) {
+    MachineSeams seams;
+    seams.backend = &backend;
+    seams.device = c.device;
+    MachineConnection connection(seams);
+    const OpenResult result = connection.OpenUsbDevice();
+    EXPECT_EQ(result == OpenResult::kOpened, !c.openedPath.empty()) << c.device;
+    EXPECT_EQ(connection.Link().DevicePath(), c.openedPath) << c.device;
+    if (connection.IsOpen()) connection.CloseUsbDevice();
+  }
+}
+
+}  // namespace
+}  // namespace v7::test

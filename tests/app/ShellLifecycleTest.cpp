@@ -79,6 +79,8 @@ TEST(SecondCopyOptions, OnlyAPlainStartIsSatisfiedByTheRunningCopy) {
       {{QStringLiteral("v7-control"), QStringLiteral("--simulate")}, true},
       {{QStringLiteral("v7-control"), QStringLiteral("--trace")}, true},
       {{QStringLiteral("v7-control"), QStringLiteral("--page"), QStringLiteral("echo")}, true},
+      {{QStringLiteral("v7-control"), QStringLiteral("--device"), QStringLiteral("SER-B")}, true},
+      {{QStringLiteral("v7-control"), QStringLiteral("venue.V7M")}, false},
   };
   for (const Case& c : cases) {
     const AppOptions options = AppOptions::Parse(c.arguments);
