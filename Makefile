@@ -51,7 +51,7 @@ asan: deps
 # inputs go to a scratch copy; crashes stay in $(FUZZ_BUILD)/findings.
 SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS = reports mode_file remote_file language_table dsp_math
+FUZZ_TARGETS = reports mode_file remote_file language_table dsp_math eq_text
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DV7_FUZZ=ON \
 	  -DV7_BUILD_GUI=OFF -DV7_BUILD_BENCH=OFF
