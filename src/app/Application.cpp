@@ -242,6 +242,8 @@ void Application::RunSyncDialog() {
   dialog.exec();
   syncDialog_ = nullptr;
 }
+  QObject::connect(machine_.get(), &MachineConnection::SyncProgressed, &dialog,
+                   &SyncDialog::ShowProgress);
 
 void Application::EndSyncDialog() {
   if (syncDialog_) syncDialog_->Finish();

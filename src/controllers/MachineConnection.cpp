@@ -88,14 +88,19 @@ void MachineConnection::Sleep(int milliseconds) {
 }
 
 bool MachineConnection::StartSync(SyncKind kind) {
-  // The completion is posted: the worker never waits for the user interface.
+  // Progress and completion are posted: the worker never waits for the user interface.
   SyncCompletion done = [this](SyncKind finished, SyncResult result) {
     QMetaObject::invokeMethod(
         this, [this, finished, result] { emit SyncFinished(finished, result); },
         Qt::QueuedConnection);
   };
-  return kind == SyncKind::kRead ? syncWorker_->StartReadSync(std::move(done))
-                                 : syncWorker_->StartWriteSync(std::move(done));
+  SyncProgress progress = [this](SyncKind running, int requestsDone, int total) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, running, requestsDone, total] { emit SyncProgressed(running, requestsDone, total); },
+        Qt::QueuedConnection);
+  };
+  return syncWorker_->StartSync(kind, std::move(done), std::move(progress));
 }
 
 void MachineConnection::StartHotplug() {

@@ -50,6 +50,8 @@ class MachineConnection : public QObject, private LinkObserver {
   void DeviceArrived();
   void DeviceRemoved(const QString& devicePath);
   void SyncFinished(SyncKind kind, SyncResult result);
+  // How far the running sequence has got: `done` of its `total` requests.
+  void SyncProgressed(SyncKind kind, int done, int total);
   void KeyLearned(int code);
   // A box to show: a reply the user must hear of, or hot-plug watching that could not start.
   void UserMessage(const QString& caption, const QString& text, bool error);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "support/ScriptedPrompts.h"
+#include "sync/ReadSequence.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/InfoBox.h"
 #include "ui/dialogs/SyncDialog.h"
@@ -55,42 +56,81 @@ TEST(InfoBox, DeletesItselfWhenItsTimeIsUpOrItIsClosed) {
 
 // --- sync dialog ---
 
-TEST(SyncDialog, StepsEvery100msWrapsAt100AndFinishEndsIt) {
-  test::ScriptedPrompts prompts;
-  SyncDialog dialog(Language::English, prompts, nullptr);
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Synchronize"));
-  auto* text = ChildWithId<QLabel>(&dialog, SyncDialog::kTextId);
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text(), QStringLiteral("Please wait a moment……"));
-  EXPECT_EQ(dialog.cursor().shape(), Qt::WaitCursor);
+// Busy until the first count, then the count of requests done on a bar that fills, in the
+// interface language.
+TEST(SyncDialog, ShowsRequestsDoneOutOfTheSequenceLength) {
+  const struct {
+    Language language;
+    const char16_t* title;
+    const char16_t* wait;
+    const char16_t* reading;
+    const char16_t* writing;
+    const char16_t* spoken;
+  } cases[] = {
+      {Language::English, u"Synchronize", u"Please wait a moment……", u"Reading from the machine……",
+       u"Writing to the machine……", u"36 of 36 requests done"},
+      {Language::Chinese, u"同步过程", u"当前正在与机器同步数据,请稍后......",
+       u"正在从机器读取数据……", u"正在向机器写入数据……", u"36 / 36 个请求已完成"},
+  };
+  for (const auto& c : cases) {
+    test::ScriptedPrompts prompts;
+    SyncDialog dialog(c.language, prompts, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf16(c.title));
+    auto* text = ChildWithId<QLabel>(&dialog, SyncDialog::kTextId);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QString::fromUtf16(c.wait));
+    EXPECT_EQ(dialog.cursor().shape(), Qt::WaitCursor);
+    dialog.show();
+    EXPECT_TRUE(dialog.TimersActive());
+    EXPECT_EQ(dialog.ProgressMaximum(), 0);  // busy
+    EXPECT_TRUE(dialog.CountText().isEmpty());
 
-  dialog.show();
-  EXPECT_TRUE(dialog.TimersActive());
-  // Eleven steps take 0 .. 100 and back to 0, then one more step.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Progress() == 100; }, 3000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Progress() == 0; }, 1000));
-  QTest::keyClick(&dialog, Qt::Key_Escape);  // not a way out
-  EXPECT_TRUE(dialog.isVisible());
-  dialog.Finish();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_FALSE(dialog.TimersActive());
-  EXPECT_TRUE(prompts.records.empty());
+    dialog.ShowProgress(SyncKind::kRead, 0, kReadSequenceRequests);
+    EXPECT_EQ(text->text(), QString::fromUtf16(c.reading));
+    EXPECT_EQ(dialog.CountText(), QStringLiteral("0 / 36"));
+    dialog.ShowProgress(SyncKind::kRead, 36, kReadSequenceRequests);
+    EXPECT_EQ(dialog.Progress(), 36);
+    EXPECT_EQ(dialog.ProgressMaximum(), 36);
+    EXPECT_EQ(dialog.CountText(), QStringLiteral("36 / 36"));
+    auto* bar = ChildWithId<QProgressBar>(&dialog, SyncDialog::kProgressId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->accessibleDescription(), QString::fromUtf16(c.spoken));
+    dialog.ShowProgress(SyncKind::kWrite, 86, 86);
+    EXPECT_EQ(text->text(), QString::fromUtf16(c.writing));
+    EXPECT_EQ(dialog.CountText(), QStringLiteral("86 / 86"));
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);  // not a way out
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.Finish();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.TimersActive());
+    EXPECT_TRUE(prompts.records.empty());
+  }
 }
 
-TEST(SyncDialog, TimeOutClosesItAndShowsTheErrorBox) {
-  test::ScriptedPrompts prompts;
-  SyncDialog dialog(Language::Chinese, prompts, nullptr,
-                    50);  // the 20 s time-out shortened for the test
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("同步过程"));
-  bool visibleWhenTold = true;
-  prompts.onPrompt = [&](const test::PromptRecord&) { visibleWhenTold = dialog.isVisible(); };
-  dialog.exec();
-  ASSERT_EQ(prompts.records.size(), 1u);
-  EXPECT_EQ(prompts.records[0].caption, QStringLiteral("错误"));
-  EXPECT_EQ(prompts.records[0].text, QStringLiteral("发生错误，与设备数据同步超时……"));
-  EXPECT_EQ(prompts.records[0].icon, PromptIcon::Error);
-  EXPECT_FALSE(visibleWhenTold);
-  EXPECT_FALSE(dialog.TimersActive());
+TEST(SyncDialog, TimeOutClosesItAndShowsTheErrorBoxInTheInterfaceLanguage) {
+  const struct {
+    Language language;
+    const char16_t* caption;
+    const char16_t* text;
+  } cases[] = {
+      {Language::Chinese, u"错误", u"发生错误，与设备数据同步超时……"},
+      {Language::English, u"Error", u"Error: synchronising with the machine timed out……"},
+  };
+  for (const auto& c : cases) {
+    test::ScriptedPrompts prompts;
+    SyncDialog dialog(c.language, prompts, nullptr,
+                      50);  // the 20 s time-out shortened for the test
+    bool visibleWhenTold = true;
+    prompts.onPrompt = [&](const test::PromptRecord&) { visibleWhenTold = dialog.isVisible(); };
+    dialog.exec();
+    ASSERT_EQ(prompts.records.size(), 1u);
+    EXPECT_EQ(prompts.records[0].caption, QString::fromUtf16(c.caption));
+    EXPECT_EQ(prompts.records[0].text, QString::fromUtf16(c.text));
+    EXPECT_EQ(prompts.records[0].icon, PromptIcon::Error);
+    EXPECT_FALSE(visibleWhenTold);
+    EXPECT_FALSE(dialog.TimersActive());
+  }
 }
 
 // --- About box ---

@@ -14,31 +14,40 @@ namespace {
 
 constexpr TextPair kTitle{"同步过程", "Synchronize"};
 constexpr TextPair kWaitText{"当前正在与机器同步数据,请稍后......", "Please wait a moment……"};
-constexpr char kTimeoutText[] = "发生错误，与设备数据同步超时……";
-constexpr char kErrorCaption[] = "错误";
+constexpr TextPair kReadingText{"正在从机器读取数据……", "Reading from the machine……"};
+constexpr TextPair kWritingText{"正在向机器写入数据……", "Writing to the machine……"};
+constexpr TextPair kProgressName{"同步进度", "Synchronisation progress"};
+constexpr TextPair kRequestsDone{"%1 / %2 个请求已完成", "%1 of %2 requests done"};
+constexpr TextPair kTimeoutText{"发生错误，与设备数据同步超时……",
+                                "Error: synchronising with the machine timed out……"};
+constexpr TextPair kErrorCaption{"错误", "Error"};
 
 }  // namespace
 
 SyncDialog::SyncDialog(Language language, Prompts& prompts, QWidget* parent, int timeoutMs)
-    : QDialog(parent), prompts_(prompts), timeoutMs_(timeoutMs) {
+    : QDialog(parent), language_(language), prompts_(prompts), timeoutMs_(timeoutMs) {
   setWindowTitle(kTitle.In(language));
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   setFixedSize(DluToPixelsX(186), DluToPixelsY(52));
   ApplyDialogBackground(this);
   setCursor(Qt::WaitCursor);
 
-  auto* text = new QLabel(kWaitText.In(language), this);
-  SetControlId(text, kTextId);
-  text->setGeometry(DluRect(10, 8, 166, 12));
+  text_ = new QLabel(kWaitText.In(language), this);
+  SetControlId(text_, kTextId);
+  text_->setGeometry(DluRect(10, 8, 130, 12));
+
+  count_ = new QLabel(this);
+  SetControlId(count_, kCountId);
+  count_->setGeometry(DluRect(140, 8, 36, 12));
+  count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   progress_ = new QProgressBar(this);
   SetControlId(progress_, kProgressId);
   progress_->setGeometry(DluRect(10, 26, 166, 12));
-  progress_->setRange(0, kMaximum);
-  progress_->setValue(0);
+  progress_->setAccessibleName(kProgressName.In(language));
+  progress_->setRange(0, 0);  // busy until the first count
   progress_->setTextVisible(false);
 
-  connect(&stepTimer_, &QTimer::timeout, this, &SyncDialog::Step);
   timeoutTimer_.setSingleShot(true);
   connect(&timeoutTimer_, &QTimer::timeout, this, &SyncDialog::TimeOut);
 }
@@ -47,31 +56,38 @@ void SyncDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (parentWidget()) move(parentWidget()->frameGeometry().center() - rect().center());
   timeoutTimer_.start(timeoutMs_);
-  stepTimer_.start(kStepMs);
 }
 
-void SyncDialog::Step() {
-  const int next = progress_->value() + kStep;
-  progress_->setValue(next > kMaximum ? 0 : next);
+void SyncDialog::ShowProgress(SyncKind kind, int done, int total) {
+  text_->setText((kind == SyncKind::kRead ? kReadingText : kWritingText).In(language_));
+  progress_->setRange(0, total);
+  progress_->setValue(done);
+  count_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+  const QString spoken = kRequestsDone.In(language_).arg(done).arg(total);
+  count_->setAccessibleName(spoken);
+  progress_->setAccessibleDescription(spoken);
 }
 
 int SyncDialog::Progress() const {
   return progress_->value();
 }
 
-void SyncDialog::StopTimers() {
-  stepTimer_.stop();
-  timeoutTimer_.stop();
+int SyncDialog::ProgressMaximum() const {
+  return progress_->maximum();
+}
+
+QString SyncDialog::CountText() const {
+  return count_->text();
 }
 
 void SyncDialog::Finish() {
-  StopTimers();
+  timeoutTimer_.stop();
   done(QDialog::Rejected);
 }
 
 void SyncDialog::TimeOut() {
   Finish();
-  prompts_.Tell(parentWidget(), QString::fromUtf8(kErrorCaption), QString::fromUtf8(kTimeoutText),
+  prompts_.Tell(parentWidget(), kErrorCaption.In(language_), kTimeoutText.In(language_),
                 PromptIcon::Error);
 }
 

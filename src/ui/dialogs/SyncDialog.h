@@ -4,33 +4,38 @@
 #include <QTimer>
 
 #include "i18n/Language.h"
+#include "sync/SyncWorker.h"
 
+class QLabel;
 class QProgressBar;
 
 namespace v7 {
 
 class Prompts;
 
-// The synchronisation progress dialog: runs modally while a read or write sequence
-// runs, steps its bar every 100 ms and gives up with an error box after 20 s. The
-// completion handling ends it with Finish().
+// The synchronisation progress dialog: runs modally while a read or write sequence runs and
+// shows how many of the sequence's requests are done ("12 / 36") on a bar that fills as they
+// are. Until the first count arrives the bar only shows that something is going on. It gives up
+// with an error box after 20 s; the completion handling ends it with Finish().
 class SyncDialog : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr int kProgressId = 1217;
   static constexpr int kTextId = 1218;
-  static constexpr int kStepMs = 100;
+  static constexpr int kCountId = 1219;
   static constexpr int kTimeoutMs = 20000;
-  static constexpr int kStep = 10;
-  static constexpr int kMaximum = 100;
 
   SyncDialog(Language language, Prompts& prompts, QWidget* parent, int timeoutMs = kTimeoutMs);
 
-  // Stops both timers and ends the dialog (the synchronisation has completed).
+  // `done` of the running sequence's `total` requests are done.
+  void ShowProgress(SyncKind kind, int done, int total);
+  // Stops the time-out and ends the dialog (the synchronisation has completed).
   void Finish();
   int Progress() const;
-  bool TimersActive() const { return stepTimer_.isActive() || timeoutTimer_.isActive(); }
+  int ProgressMaximum() const;
+  QString CountText() const;
+  bool TimersActive() const { return timeoutTimer_.isActive(); }
 
  protected:
   // Neither Escape nor the close box ends it: only completion or the time-out does.
@@ -38,13 +43,13 @@ class SyncDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Step();
   void TimeOut();
-  void StopTimers();
 
+  Language language_;
   Prompts& prompts_;
+  QLabel* text_ = nullptr;
+  QLabel* count_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QTimer stepTimer_;
   QTimer timeoutTimer_;
   int timeoutMs_;
 };
