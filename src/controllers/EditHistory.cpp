@@ -107,13 +107,25 @@ size_t EditHistory::HeldBytes() const {
   return bytes;
 }
 
-// Each mouse press starts a gesture: the edits made while it is held are one step.
+// Each mouse press starts a gesture: the edits made while it is held are one step. The end of
+// any input is also a moment to look for an edit, so that windows that send straight to the
+// link (the mic-sub dialog) are heard too.
 bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    ++gesture_;
-    buttonHeld_ = true;
-  } else if (event->type() == QEvent::MouseButtonRelease) {
-    buttonHeld_ = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      ++gesture_;
+      buttonHeld_ = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      buttonHeld_ = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+      NoteEdit();
+      break;
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      NoteEdit();
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -13,8 +13,9 @@ namespace v7 {
 class ParameterImage;
 
 // Undo and redo of every change a user makes to the editable fields. The windows send through
-// WatchingSink() (or call NoteEdit() after a command); once the event is handled the history
-// compares the image with the fields it last knew and keeps the difference as a step. Undo and
+// WatchingSink() (or call NoteEdit() after a command), and every key, wheel or button release
+// counts as a possible edit too; once the event is handled the history compares the image with
+// the fields it last knew and keeps the difference as a step. Undo and
 // redo send only the fields that differ, then ask the windows to show the image again. The
 // history starts over whenever the image is replaced from the machine or from a file.
 class EditHistory : public QObject {

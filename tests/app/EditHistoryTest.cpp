@@ -14,6 +14,8 @@
 #include "controllers/CommandActions.h"
 #include "controllers/EditActions.h"
 #include "controllers/EditHistory.h"
+#include "edit/FieldsDelta.h"
+#include "files/ModeFile.h"
 #include "protocol/Commands.h"
 #include "sim/MachineParameters.h"
 #include "ui/panels/BandTable.h"
@@ -207,6 +209,49 @@ TEST_F(EditHistoryTest, TheShortcutsUndoAndRedo) {
   QTest::keyClick(app->Window(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(app->Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(ImageBlock(kPageMic), dragged);
+}
+
+TEST_F(EditHistoryTest, DragsOfTwoBandsAreTwoSteps) {
+  DragBand(kDraggedBand, 3);
+  DragBand(kDraggedBand + 1, 3);
+  EXPECT_EQ(History().StepCount(), 2);
+  EXPECT_EQ(History().UndoName(Language::English), "Mic EQ band 4");
+}
+
+TEST_F(EditHistoryTest, TheActionsAndTheSlotPaneFollowTheLanguage) {
+  DragBand(kDraggedBand, 3);
+  Run(Command::KeepA);
+  DragBand(kDraggedBand, 3);
+  app->SwitchLanguage();
+  EXPECT_EQ(app->Editing().Actions().Action(Command::Undo)->text(),
+            QString::fromUtf8("撤销 话筒均衡第3段(&U)"));
+  EXPECT_EQ(app->Editing().SlotPane()->Text(), QString::fromUtf8("对比: A (已改动)"));
+  EXPECT_EQ(app->Editing().Actions().Action(Command::KeepA)->toolTip(),
+            QString::fromUtf8("把当前参数存入对比位置A"));
+}
+
+class DiscardingFileErrors : public FileErrorObserver {
+ public:
+  void OnFileError(const std::string&, const std::string&) override { ++errors; }
+  void OnNotRegularFile(const std::string&) override { ++errors; }
+  void OnValuesLimited(const std::string&, std::span<const LimitedValue>) override { ++errors; }
+  int errors = 0;
+};
+
+// The saved file holds the slot's setup, not the one in use when saving.
+TEST_F(EditHistoryTest, ASlotIsSavedAsAModeFile) {
+  Run(Command::KeepA);
+  const EditableFields a = *app->Editing().Slots().Fields(AbSlots::Slot::A);
+  DragBand(kDraggedBand, 5);
+  const QString path = dir.filePath(QStringLiteral("a.V7M"));
+  prompts.fileAnswers.push_back(path);
+  Run(Command::SaveA);
+  ParameterImage read;
+  DiscardingFileErrors errors;
+  ASSERT_TRUE(ReadModeFile(read, path.toStdString(), errors));
+  EXPECT_EQ(errors.errors, 0);
+  EXPECT_TRUE(FieldsDelta::Between(CaptureEditable(read), a).Empty());
+  EXPECT_FALSE(FieldsDelta::Between(CaptureEditable(read), CaptureEditable(app->Image())).Empty());
 }
 
 // Edits of different things are steps of their own, and only the last 500 are kept.
