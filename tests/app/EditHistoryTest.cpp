@@ -146,6 +146,27 @@ TEST_F(EditHistoryTest, ASynchronisationClearsTheHistory) {
   EXPECT_EQ(app->Editing().Actions().Action(Command::Undo)->text(), "&Undo");
 }
 
+TEST_F(EditHistoryTest, ADeviceArrivalClearsTheHistory) {
+  DragBand(kDraggedBand, 3);
+  ASSERT_TRUE(History().CanUndo());
+  emit Connection().Connected();
+  EXPECT_EQ(History().StepCount(), 0);
+}
+
+// Arrow keys pressed in a quick run on one slider are one step.
+TEST_F(EditHistoryTest, AQuickRunOfKeysOnOneSliderIsOneStep) {
+  const int before = app->Image().dsp.echoVolume;
+  for (int press = 0; press < 3; ++press) {
+    QTest::keyClick(panel->Rows().Slider(0), Qt::Key_Down);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->Image().dsp.echoVolume == before - 3; }, kWaitMs));
+  Settle();
+  EXPECT_EQ(History().StepCount(), 1);
+  Run(Command::Undo);
+  EXPECT_EQ(app->Image().dsp.echoVolume, before);
+}
+
 TEST_F(EditHistoryTest, UndoingAResetEqRestoresEveryBand) {
   DragBand(kDraggedBand, 4);
   DragBand(kDraggedBand + 3, 4);
