@@ -5,6 +5,7 @@
 
 #include "app/AppSeams.h"
 #include "app/EditingSession.h"
+#include "app/EqExchangeSession.h"
 #include "app/MainView.h"
 #include "app/MainWindow.h"
 #include "app/MessageBoxPrompts.h"
@@ -142,6 +143,8 @@ bool Application::CreateMainWindow() {
   ribbon_ = ribbon;
   if (!mainWindow_->SetRibbon(ribbon)) return false;
   editing_->Attach(*ribbon);
+  eqExchange_ = std::make_unique<EqExchangeSession>(*this);
+  eqExchange_->Attach(*ribbon);
   mainWindow_->RestorePlacement(settings_->WindowPlacement());
   return true;
 }
@@ -300,6 +303,7 @@ void Application::ApplyInterfaceLanguage() {
   if (MainFrameRibbon* ribbon = mainWindow_ ? mainWindow_->Ribbon() : nullptr)
     ribbon->ApplyRibbonLanguage();
   if (editing_) editing_->ApplyLanguage(language_);
+  if (eqExchange_) eqExchange_->ApplyLanguage(language_);
   if (!loaded) return;
   if (settingsDialog_) settingsDialog_->ApplyLanguage(languageTable_, language_);
   if (micSubDialog_) micSubDialog_->ApplyLanguage(languageTable_, language_);

@@ -17,6 +17,7 @@ namespace v7 {
 class AutoSubDialog;
 class ConnectionController;
 class EditingSession;
+class EqExchangeSession;
 class InfoBox;
 class MachineSettingsDialog;
 class MachineConnection;
@@ -58,6 +59,7 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   MachineConnection& Connection();
   ConnectionController& ConnectionHandling();
   EditingSession& Editing();
+  EqExchangeSession& EqExchanging() { return *eqExchange_; }
   Prompts& Prompt() override;
   SettingsStore& Settings();
   RecentFileList& RecentFiles() override;
@@ -140,6 +142,7 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   LanguageTable languageTable_;
   QtTranslations qtTranslations_;
   std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<EqExchangeSession> eqExchange_;
   QPointer<MainRibbon> ribbon_;
   std::unique_ptr<PendingFileOpen> pendingOpen_;
   QPointer<InfoBox> infoBox_;

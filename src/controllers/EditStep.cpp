@@ -42,9 +42,12 @@ int EditStep::id() const {
 }
 
 // The same topics, and either the same mouse press or soon after this step's last edit. A
-// recalled slot never merges.
+// recalled slot or an EQ text never merges: each was one command.
 bool EditStep::MayTake(const EditStep& later) const {
-  if (later.topics_ != topics_ || topics_.front().kind == EditTopic::Kind::kSlot) return false;
+  const EditTopic::Kind kind = topics_.front().kind;
+  if (later.topics_ != topics_ || kind == EditTopic::Kind::kSlot ||
+      kind == EditTopic::Kind::kEqText)
+    return false;
   if (gesture_ >= 0 && later.gesture_ == gesture_) return true;
   return lastEdit_.elapsed() < EditHistory::kMergeWindowMs;
 }

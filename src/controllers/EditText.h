@@ -45,6 +45,8 @@ constexpr TextPair kPages[] = {{"话筒", "Mic"},    {"音乐", "Music"},  {"回
                                {"主输出", "Main"}, {"中置", "Centre"}, {"超低音", "Sub"}};
 constexpr TextPair kEqBand{"%1均衡第%2段", "%1 EQ band %2"};
 constexpr TextPair kEqBlock{"%1均衡", "%1 EQ"};
+constexpr TextPair kEqImport{"导入%1均衡", "Import %1 EQ"};
+constexpr TextPair kEqPaste{"粘贴%1均衡", "Paste %1 EQ"};
 constexpr TextPair kGate{"%1噪声门", "%1 noise gate"};
 constexpr TextPair kMicSub{"话筒控制超低音", "Mic sub"};
 constexpr TextPair kChange{"调整", "change"};

@@ -59,6 +59,10 @@ QString NameOf(const EditTopic& topic, Language language) {
       return Texts::kGate.In(language).arg(PageName(topic.first, language));
     case Kind::kMicSub:
       return Texts::kMicSub.In(language);
+    case Kind::kEqText:
+      return (topic.second == 0 ? Texts::kEqImport : Texts::kEqPaste)
+          .In(language)
+          .arg(PageName(topic.first, language));
     case Kind::kSlot:
       break;
   }

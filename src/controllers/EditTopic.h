@@ -10,12 +10,13 @@
 namespace v7 {
 
 // What a step changed, as a user names it: one DSP field, one EQ band, one noise gate, the mic
-// sub, or a whole setup recalled from an A/B slot. Steps merge only when their topics agree.
+// sub, a whole setup recalled from an A/B slot, or an EQ page set from a filter list. Steps merge
+// only when their topics agree.
 struct EditTopic {
-  enum class Kind { kDspField, kEqBand, kGate, kMicSub, kSlot };
+  enum class Kind { kDspField, kEqBand, kGate, kMicSub, kSlot, kEqText };
   Kind kind = Kind::kDspField;
-  int first = 0;   // DSP field index, EQ block, gate page or slot (0 A, 1 B)
-  int second = 0;  // EQ band
+  int first = 0;   // DSP field index, EQ block, gate page, slot (0 A, 1 B) or EQ text page
+  int second = 0;  // EQ band, or how the EQ text came (0 imported, 1 pasted)
 
   auto operator<=>(const EditTopic&) const = default;
 };

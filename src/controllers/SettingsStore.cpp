@@ -11,6 +11,7 @@ constexpr char kLanguage[] = "language";
 constexpr char kApplicationLook[] = "ApplicationLook";
 constexpr char kRecentFiles[] = "RecentFiles";
 constexpr char kWindowPlacement[] = "WindowPlacement";
+constexpr char kDeviceCurve[] = "DeviceCurve";
 constexpr int kDefaultLook = 215;
 
 }  // namespace
@@ -67,6 +68,14 @@ QByteArray SettingsStore::WindowPlacement() const {
 
 void SettingsStore::SetWindowPlacement(const QByteArray& placement) {
   SetValue(kWindowPlacement, placement);
+}
+
+bool SettingsStore::DeviceCurveShown() const {
+  return Value(kDeviceCurve, false).toBool();
+}
+
+void SettingsStore::SetDeviceCurveShown(bool shown) {
+  SetValue(kDeviceCurve, shown);
 }
 
 void SettingsStore::Flush() {

@@ -37,6 +37,9 @@ class SettingsStore {
   void SetRecentFiles(const QStringList& paths);
   QByteArray WindowPlacement() const;
   void SetWindowPlacement(const QByteArray& placement);
+  // The channel panel's second curve, the machine's own response; off until switched on.
+  bool DeviceCurveShown() const;
+  void SetDeviceCurveShown(bool shown);
   void Flush();
 
  private:

@@ -1,6 +1,7 @@
 #include "ui/panels/ChannelPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -8,8 +9,10 @@
 #include <algorithm>
 #include <span>
 
+#include "files/ParametricEqText.h"
 #include "i18n/LanguageTable.h"
 #include "i18n/LanguageTables.h"
+#include "params/DeviceResponse.h"
 #include "ui/dialogs/DialogStyle.h"
 #include "ui/panels/BandEditor.h"
 #include "ui/panels/BandEditorSync.h"
@@ -37,6 +40,8 @@ constexpr int kGraphId = 1040;
 constexpr int kGraphBands = 10;
 // The strip the accent line lies in: from the meters' bottom to two pixels below.
 constexpr int kAccentStripHeight = 2;
+// Above the graph's right end; it keeps its distance from the right edge.
+const QRect kDeviceCurveRect = DluRect(592, 128, 75, 11);
 
 bool IsActivationKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -110,6 +115,35 @@ void ChannelPanel::CreateLowerPart() {
   graph_->SetBandCount(kGraphBands);
   graph_->ResetView();
   bands_ = new BandEditorSync(*graph_, *table_, *editor_, image_, accessors_);
+  CreateDeviceCurveBox();
+}
+
+// Follows every edit of a band, after the band has been stored.
+void ChannelPanel::CreateDeviceCurveBox() {
+  deviceCurveBox_ = new QCheckBox(this);
+  deviceCurveBox_->setGeometry(kDeviceCurveRect);
+  connect(deviceCurveBox_, &QCheckBox::toggled, this, [this](bool shown) {
+    UpdateDeviceCurve();
+    emit DeviceCurveToggled(shown);
+  });
+  connect(graph_, &EqGraph::BandChanged, this, &ChannelPanel::UpdateDeviceCurve);
+  connect(table_, &BandTable::CellEdited, this, &ChannelPanel::UpdateDeviceCurve);
+  connect(editor_, &BandEditor::TypeChosen, this, &ChannelPanel::UpdateDeviceCurve);
+  connect(editor_, &BandEditor::SliderMoved, this, &ChannelPanel::UpdateDeviceCurve);
+  connect(editor_, &BandEditor::BoxesEntered, this, &ChannelPanel::UpdateDeviceCurve);
+}
+
+void ChannelPanel::SetDeviceCurveShown(bool shown) {
+  const QSignalBlocker quiet(deviceCurveBox_);
+  deviceCurveBox_->setChecked(shown);
+  UpdateDeviceCurve();
+}
+
+// About a microsecond per band: cheap enough for every step of a drag.
+void ChannelPanel::UpdateDeviceCurve() {
+  graph_->SetDeviceCurve(deviceCurveBox_->isChecked()
+                             ? DeviceResponseCurve(BandsOfPage(image_.eqArea, page_))
+                             : std::vector<float>());
 }
 
 void ChannelPanel::ApplyAccessibleTexts() {
@@ -121,6 +155,9 @@ void ChannelPanel::ApplyAccessibleTexts() {
     meters_[i]->setToolTip(panel::kMeterNames[i].In(language_));
   }
   graph_->setAccessibleName(panel::kGraphName.In(language_));
+  deviceCurveBox_->setText(panel::kDeviceCurve.In(language_));
+  deviceCurveBox_->setAccessibleName(panel::kDeviceCurve.In(language_));
+  deviceCurveBox_->setToolTip(panel::kDeviceCurveTip.In(language_));
   editor_->ApplyLanguage(language_);
 }
 
@@ -164,6 +201,7 @@ void ChannelPanel::ReloadFromImage() {
   echoPreview_->Load(image_, page_);
   rows_->UpdateCaptions(page_, language_);
   micSub_->Load(image_, language_);
+  UpdateDeviceCurve();
 }
 
 void ChannelPanel::ArrangeControls() {
@@ -210,6 +248,7 @@ void ChannelPanel::ResetCurrentEq() {
 
 void ChannelPanel::LoadBands() {
   bands_->LoadBands();
+  UpdateDeviceCurve();
 }
 
 // --- painting and layout ---
@@ -231,7 +270,9 @@ void ChannelPanel::resizeEvent(QResizeEvent* event) {
   const QRect band = panel::kBandAreaRect;
   bandArea_->setGeometry(band.x(), band.y(), band.width(), size.height() - graphTopLeft.y());
   const QRect back = panel::kBackButtonRect;
-  buttons_->Back()->setGeometry(back.translated(size.width() - panel::kTemplateRect.width(), 0));
+  const int rightShift = size.width() - panel::kTemplateRect.width();
+  buttons_->Back()->setGeometry(back.translated(rightShift, 0));
+  deviceCurveBox_->setGeometry(kDeviceCurveRect.translated(rightShift, 0));
 }
 
 // --- keyboard and wheel ---

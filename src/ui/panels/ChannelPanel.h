@@ -14,6 +14,7 @@
 #include "edit/ParameterAccessors.h"
 #include "i18n/Language.h"
 
+class QCheckBox;
 class QWheelEvent;
 
 namespace v7 {
@@ -74,7 +75,14 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   BandTable* Table() const { return table_; }
   BandEditor* Editor() const { return editor_; }
   BandEditorSync& Bands() const { return *bands_; }
+  // "Device curve": the machine's own response of the page as a second curve on the graph.
+  QCheckBox* DeviceCurveBox() const { return deviceCurveBox_; }
+  void SetDeviceCurveShown(bool shown);
   QColor AccentColour() const;
+
+ signals:
+  // The user switched the device curve on or off.
+  void DeviceCurveToggled(bool shown);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -90,6 +98,8 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   void FullRefresh();
   void ArrangeControls();
   void LoadSliderValues();
+  void CreateDeviceCurveBox();
+  void UpdateDeviceCurve();
   bool RouteWheel(QObject* receiver, QWheelEvent* event);
   QWidget* WheelTarget() const;
 
@@ -108,6 +118,7 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   BandEditorSync* bands_ = nullptr;  // owned by the editor
   EqGraph* graph_ = nullptr;
   FocusMarker* focusMarker_ = nullptr;
+  QCheckBox* deviceCurveBox_ = nullptr;
 };
 
 }  // namespace v7

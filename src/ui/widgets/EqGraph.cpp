@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "dsp/EqLimits.h"
@@ -185,6 +186,11 @@ void EqGraph::SetBypass(bool bypass) {
   update();
 }
 
+void EqGraph::SetDeviceCurve(std::vector<float> curve) {
+  deviceCurve_ = std::move(curve);
+  update();
+}
+
 EqGraphGeometry EqGraph::Geometry() const {
   return EqGraphGeometry(width(), height());
 }
@@ -198,6 +204,7 @@ void EqGraph::paintEvent(QPaintEvent*) {
   scene.identity = identity_;
   scene.english = language_ == v7::Language::English;
   scene.bypass = bypass_;
+  scene.deviceCurve = deviceCurve_;
   renderer_.Paint(painter, Geometry(), scene);
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "dsp/EqGraphBand.h"
 #include "dsp/FilterType.h"
@@ -56,6 +57,10 @@ class EqGraph : public QWidget {
   void SetLanguage(v7::Language language);
   bool Bypass() const { return bypass_; }
   void SetBypass(bool bypass);
+  // A second, thin curve: dB values at the first points of the response grid (the response
+  // the machine really runs); empty hides it. Drawn flat while the graph shows bypass.
+  void SetDeviceCurve(std::vector<float> curve);
+  const std::vector<float>& DeviceCurve() const { return deviceCurve_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -114,6 +119,7 @@ class EqGraph : public QWidget {
   int identity_ = 0;
   v7::Language language_ = v7::Language::Chinese;
   bool bypass_ = false;
+  std::vector<float> deviceCurve_;
   EqGraphRenderer renderer_;
 };
 
