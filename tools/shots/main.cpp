@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "DialogShots.h"
+#include "EqExchangeShots.h"
 #include "EqGraphShots.h"
 #include "KeyboardShots.h"
 #include "PanelShots.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   v7::shots::WriteDialogShots(folder);
   v7::shots::WriteKeyboardShots(folder);
   v7::shots::WriteUndoShots(folder);
+  v7::shots::WriteEqExchangeShots(folder);
   return folder.AllSaved() ? 0 : 1;
 }
