@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/Application.h"
 #include "app/MainView.h"
 #include "app/MainWindow.h"
 #include "app/PromptingFileErrors.h"
+#include "controllers/CommandActions.h"
 #include "controllers/ConnectionController.h"
 #include "controllers/EditActions.h"
 #include "controllers/EditHistory.h"
@@ -48,6 +50,9 @@ constexpr int kGroupIndex = RibbonId::kGroupCount;
 // saving a slot are in the application menu.
 constexpr Command kRibbonCommands[] = {Command::Undo, Command::Redo, Command::Toggle,
                                        Command::KeepA, Command::KeepB};
+// Shown by their pictures alone on the ribbon: the step's name in the text would change the
+// group's width with every edit and push it past the window's edge.
+constexpr Command kPictureOnly[] = {Command::Undo, Command::Redo};
 
 QPixmap StandardPicture(QStyle::StandardPixmap picture) {
   return QApplication::style()->standardIcon(picture).pixmap(kIconSize, kIconSize);
@@ -67,6 +72,23 @@ QPixmap PictureOf(Command command) {
     default:
       return QPixmap();
   }
+}
+
+// An action without text that stands for `source`: its tooltip and spoken name are the source's
+// name with its shortcut, and it is enabled and triggered with it.
+QAction* PictureOnlyStandIn(QAction* source, QObject* parent) {
+  auto* standIn = new QAction(parent);
+  const auto follow = [standIn, source] {
+    const QString name = source->property(CommandActions::kAccessibleNameProperty).toString();
+    const QString key = source->shortcut().toString(QKeySequence::NativeText);
+    standIn->setProperty(CommandActions::kAccessibleNameProperty, name);
+    standIn->setToolTip(QStringLiteral("%1 (%2)").arg(name, key));
+    standIn->setEnabled(source->isEnabled());
+  };
+  QObject::connect(source, &QAction::changed, standIn, follow);
+  QObject::connect(standIn, &QAction::triggered, source, &QAction::trigger);
+  follow();
+  return standIn;
 }
 
 }  // namespace
@@ -117,7 +139,11 @@ void EditingSession::AddRibbonGroup(MainRibbon& ribbon, int tab) {
   RibbonGroup* group = bar->AddGroup(tab, kGroupTitle.In(app_.InterfaceLanguage()));
   int id = kRibbonFirstId + tab * static_cast<int>(std::size(kRibbonCommands));
   for (Command command : kRibbonCommands) {
-    auto* button = new RibbonButton(id++, RibbonButton::Kind::Small, actions_->Action(command));
+    QAction* action = actions_->Action(command);
+    if (std::find(std::begin(kPictureOnly), std::end(kPictureOnly), command) !=
+        std::end(kPictureOnly))
+      action = PictureOnlyStandIn(action, this);
+    auto* button = new RibbonButton(id++, RibbonButton::Kind::Small, action);
     button->SetPicture(PictureOf(command));
     button->SetWidthFollowsText(true);
     bar->AddButton(group, button);

@@ -42,9 +42,10 @@ QString WithoutMnemonic(QString text) {
   return text.remove(u'&').trimmed();
 }
 
+// The name first: whoever hears of the text's change reads both.
 void SetText(QAction* action, const QString& text) {
-  action->setText(text);
   action->setProperty(CommandActions::kAccessibleNameProperty, WithoutMnemonic(text));
+  action->setText(text);
 }
 
 }  // namespace
