@@ -23,6 +23,8 @@
 #include "ui/panels/ChannelPanel.h"
 #include "ui/panels/SliderRows.h"
 #include "ui/ribbon/MainRibbon.h"
+#include "ui/ribbon/RibbonBar.h"
+#include "ui/ribbon/RibbonButton.h"
 #include "ui/ribbon/StatusBarPane.h"
 #include "ui/widgets/EqGraph.h"
 #include "ui/widgets/ImageSlider.h"
@@ -273,6 +275,23 @@ TEST_F(EditHistoryTest, ASlotIsSavedAsAModeFile) {
   EXPECT_EQ(errors.errors, 0);
   EXPECT_TRUE(FieldsDelta::Between(CaptureEditable(read), a).Empty());
   EXPECT_FALSE(FieldsDelta::Between(CaptureEditable(read), CaptureEditable(app->Image())).Empty());
+}
+
+// The ribbon's Undo shows only its picture; its tooltip and spoken name carry the step.
+TEST_F(EditHistoryTest, TheRibbonsUndoButtonNamesTheStepAndUndoesIt) {
+  const Bytes before = ImageBlock(kPageMic);
+  DragBand(kDraggedBand, 3);
+  auto* ribbon = dynamic_cast<MainRibbon*>(app->Window()->Ribbon());
+  ASSERT_NE(ribbon, nullptr);
+  RibbonButton* undo = nullptr;
+  for (RibbonButton* button : ribbon->Bar()->findChildren<RibbonButton*>())
+    if (button->isVisible() && button->accessibleName() == "Undo Mic EQ band 3") undo = button;
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->PlainText().isEmpty());
+  EXPECT_EQ(undo->toolTip(), "Undo Mic EQ band 3 (Ctrl+Z)");
+  QTest::mouseClick(undo, Qt::LeftButton);
+  EXPECT_EQ(ImageBlock(kPageMic), before);
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 // Edits of different things are steps of their own, and only the last 500 are kept.
