@@ -2,6 +2,7 @@
 // status texts and the language switch.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -341,11 +342,37 @@ TEST_F(MainRibbonTest, IdleUpdatesRepaintOnlyWhatChanged) {
   EXPECT_EQ(ribbonPaints.paints, 0);
   EXPECT_EQ(statusPaints.paints, 0);
 
+  // A new mode repaints the status bar and, on the ribbon, the mode buttons that light it.
   image().currentMode = 3;
   ribbon->UpdateCommandUI();
   FlushPaints(*host);
-  EXPECT_EQ(ribbonPaints.paints, 0);
   EXPECT_GT(statusPaints.paints, 0);
+  EXPECT_TRUE(bar().Button(Id::kLoadModeFirst + 3)->IsTicked());
+  EXPECT_FALSE(bar().Button(Id::kLoadModeFirst)->IsTicked());
+}
+
+// The Load and Save groups light the machine's current mode, for screen readers too; without a
+// machine no mode is lit.
+TEST_F(MainRibbonTest, TheCurrentModesButtonsAreLitInTheLoadAndSaveGroups) {
+  Start(true, Language::English);
+  for (int mode : {2, 0}) {
+    image().currentMode = mode;
+    ribbon->UpdateCommandUI();
+    for (int button = 0; button < Id::kModeCount; ++button) {
+      for (int first : {Id::kLoadModeFirst, Id::kSaveModeFirst}) {
+        RibbonButton* element = bar().Button(first + button);
+        EXPECT_EQ(element->IsTicked(), button == mode);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(element);
+        EXPECT_TRUE(spoken->state().checkable);
+        EXPECT_EQ(spoken->state().checked, button == mode);
+      }
+      EXPECT_FALSE(bar().Button(Id::kFactoryModeFirst + button)->IsTicked());
+    }
+  }
+  app->Link().CloseUsbDevice();
+  ribbon->UpdateCommandUI();
+  for (int button = 0; button < Id::kModeCount; ++button)
+    EXPECT_FALSE(bar().Button(Id::kLoadModeFirst + button)->IsTicked());
 }
 
 TEST_F(MainRibbonTest, TabChangeShowsTheMicOrTheMainPage) {

@@ -9,12 +9,15 @@
 #include <QTest>
 
 #include "controllers/CommandActions.h"
+#include "support/CjkText.h"
+#include "ui/ribbon/RibbonAppButton.h"
 #include "ui/ribbon/RibbonAppMenu.h"
 #include "ui/ribbon/RibbonBar.h"
 #include "ui/ribbon/RibbonButton.h"
 #include "ui/ribbon/RibbonIds.h"
 #include "ui/ribbon/RibbonLayout.h"
 #include "ui/ribbon/RibbonStepSlider.h"
+#include "ui/ribbon/RibbonTab.h"
 
 namespace v7 {
 namespace {
@@ -22,15 +25,7 @@ namespace {
 namespace Id = RibbonId;
 using Command = CommandActions::Command;
 
-bool HasCjk(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
-        (u >= 0xFF00 && u <= 0xFFEF))
-      return true;
-  }
-  return false;
-}
+using test::HasCjk;
 
 class RibbonKeyboardTest : public ::testing::TestWithParam<Language> {
  protected:
@@ -150,6 +145,42 @@ TEST_P(RibbonKeyboardTest, ScreenReadersSeeRolesStatesAndValues) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(bar.Button(Id::kSaveModeFirst + 2))
                 ->text(QAccessible::Name),
             QString::fromUtf8(english ? "Save mode M3" : "保存机器模式 M3"));
+}
+
+// Tab goes from the application button to the tabs; arrows step between the tabs, Space chooses
+// one; screen readers hear page tabs with their titles and which one is chosen; Enter on the
+// application button opens its menu.
+TEST_P(RibbonKeyboardTest, TheApplicationButtonAndTheTabsAreReachableAndSpoken) {
+  QWidget* appButton = bar.findChild<RibbonAppButton*>();
+  ASSERT_NE(appButton, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(appButton)->text(QAccessible::Name),
+            GetParam() == Language::English ? QStringLiteral("Application menu")
+                                            : QString::fromUtf8("应用程序菜单"));
+  appButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(appButton, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), bar.TabStandIn(0));
+
+  const struct {
+    Qt::Key key;
+    int tab;
+  } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 0}, {Qt::Key_Left, 1}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(bar.ActiveTab(), step.tab);
+    EXPECT_EQ(QApplication::focusWidget(), bar.TabStandIn(step.tab));
+  }
+  for (int tab = 0; tab < Id::kTabCount; ++tab) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar.TabStandIn(tab));
+    EXPECT_EQ(spoken->role(), QAccessible::PageTab);
+    EXPECT_EQ(spoken->text(QAccessible::Name), bar.TabTitle(tab));
+    EXPECT_EQ(spoken->state().selected, tab == 1);
+  }
+  QTest::keyClick(bar.TabStandIn(0), Qt::Key_Space);
+  EXPECT_EQ(bar.ActiveTab(), 0);
+
+  QTest::keyClick(appButton, Qt::Key_Return);
+  EXPECT_TRUE(bar.AppMenu()->isVisible());
+  bar.AppMenu()->hide();
 }
 
 // Names are present, unpadded and unique among the controls a user can reach, and every one

@@ -26,6 +26,9 @@ namespace {
 namespace Id = RibbonId;
 namespace Text = RibbonText;
 using Channel = CommandController::Channel;
+using ModeCommand = CommandActions::ModeCommand;
+
+constexpr ModeCommand kHighlightedModeCommands[] = {ModeCommand::Load, ModeCommand::Save};
 
 const QColor kConnectedColour{0, 150, 0};
 const QColor kDisconnectedColour{220, 0, 0};
@@ -69,6 +72,10 @@ MainRibbon::MainRibbon(ShellOperations& shell, QWidget* frame, Clock& clock,
   connect(bar_, &RibbonBar::WheelTurned, this, &MainRibbon::HandleWheel);
   connect(&idleTimer_, &QTimer::timeout, this, &MainRibbon::UpdateCommandUI);
   idleTimer_.start(kIdleUpdateMs);
+  MakeModeButtonsCheckable();
+  // The status bar speaks the interface language from the start, not only from the first idle
+  // tick.
+  UpdateCommandUI();
 }
 
 MainRibbon::~MainRibbon() = default;
@@ -191,7 +198,25 @@ void MainRibbon::ApplyRibbonLanguage() {
 
 void MainRibbon::UpdateCommandUI() {
   commands_->UpdateActionStates();
+  ShowCurrentMode();
   UpdateStatusPanes();
+}
+
+void MainRibbon::MakeModeButtonsCheckable() {
+  for (const ModeCommand command : kHighlightedModeCommands) {
+    for (int mode = 0; mode < Id::kModeCount; ++mode)
+      actions_->ModeAction(command, mode)->setCheckable(true);
+  }
+}
+
+// The Load and Save groups light the machine's current mode; without a machine there is none.
+void MainRibbon::ShowCurrentMode() {
+  const int current =
+      shell_.IsLinkOpen() ? std::clamp(shell_.Image().currentMode, 0, Id::kModeCount - 1) : -1;
+  for (const ModeCommand command : kHighlightedModeCommands) {
+    for (int mode = 0; mode < Id::kModeCount; ++mode)
+      actions_->ModeAction(command, mode)->setChecked(mode == current);
+  }
 }
 
 void MainRibbon::UpdateStatusPanes() {

@@ -1,8 +1,8 @@
 // The main window's ribbon and status bar with the controllers behind them: builds both in the
 // interface language on the command actions, shows the volumes and the status panes, and keeps
-// checks and texts in step with the parameter image and the link (recomputed on a short idle
-// tick and after every command); the recent-file list is brought up to date whenever the
-// application menu opens.
+// checks, the current mode's buttons and texts in step with the parameter image and the link
+// (recomputed on a short idle tick and after every command); the recent-file list is brought up to
+// date whenever the application menu opens.
 #pragma once
 
 #include <QObject>
@@ -62,6 +62,8 @@ class MainRibbon : public QObject, public MainFrameRibbon {
   void StepVolume(const int* sliders, int step);
   void OnTabChanged(int tab);
   void UpdateStatusPanes();
+  void MakeModeButtonsCheckable();
+  void ShowCurrentMode();
   void UpdateRecentFiles();
 
   ShellOperations& shell_;

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 
 #include "ui/ribbon/RibbonButton.h"
 #include "ui/ribbon/RibbonStepSlider.h"
+#include "ui/ribbon/RibbonTab.h"
 
 namespace v7 {
 
@@ -17,7 +19,10 @@ class ElementInterface : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (button_->ElementKind() == RibbonButton::Kind::Check) {
+    // Check boxes, and the mode buttons that light the machine's current mode.
+    const QAction* action = button_->Action();
+    if (button_->ElementKind() == RibbonButton::Kind::Check ||
+        (action != nullptr && action->isCheckable())) {
       state.checkable = true;
       state.checked = button_->IsTicked();
     }
@@ -77,11 +82,32 @@ class SliderInterface : public QAccessibleWidget, public QAccessibleValueInterfa
   RibbonStepSlider* slider_;
 };
 
+class TabInterface : public QAccessibleWidget {
+ public:
+  explicit TabInterface(RibbonTab* tab) : QAccessibleWidget(tab, QAccessible::PageTab), tab_(tab) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.selectable = true;
+    state.selected = tab_->IsChosen();
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) tab_->Choose();
+  }
+
+ private:
+  RibbonTab* tab_;
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("v7::RibbonButton"))
     return new ElementInterface(static_cast<RibbonButton*>(object));
   if (className == QLatin1String("v7::RibbonStepSlider"))
     return new SliderInterface(static_cast<RibbonStepSlider*>(object));
+  if (className == QLatin1String("v7::RibbonTab"))
+    return new TabInterface(static_cast<RibbonTab*>(object));
   return nullptr;
 }
 

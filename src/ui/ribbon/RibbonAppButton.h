@@ -1,4 +1,5 @@
-// The round application button at the top left of the ribbon; a click opens the application menu.
+// The round application button at the top left of the ribbon; a click, or Space or Enter when Tab
+// has reached it (it then glows and shows a dotted ring), opens the application menu.
 #pragma once
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@ class RibbonAppButton : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace v7

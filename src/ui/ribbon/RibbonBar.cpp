@@ -14,6 +14,7 @@
 #include "ui/ribbon/RibbonGroup.h"
 #include "ui/ribbon/RibbonPalette.h"
 #include "ui/ribbon/RibbonStepSlider.h"
+#include "ui/ribbon/RibbonTab.h"
 
 namespace v7 {
 
@@ -98,9 +99,42 @@ int RibbonBar::AddTab(const QString& title) {
   pages_->addWidget(page);
   tabTitles_.append(title);
   groups_.append(QList<RibbonGroup*>());
+  AddTabStandIn(title);
   if (activeTab_ < 0) SetActiveTab(0);
   update();
   return tabTitles_.size() - 1;
+}
+
+// The tabs come right after the application button in the Tab order, before the groups.
+void RibbonBar::AddTabStandIn(const QString& title) {
+  auto* tab = new RibbonTab(tabs_.size(), this);
+  tab->SetTitle(title);
+  QWidget::setTabOrder(tabs_.isEmpty() ? static_cast<QWidget*>(appButton_) : tabs_.back(), tab);
+  tabs_.append(tab);
+  connect(tab, &RibbonTab::Chosen, this, &RibbonBar::SetActiveTab);
+  connect(tab, &RibbonTab::Stepped, this, [this](int step) {
+    StepTab(step);
+    tabs_[activeTab_]->setFocus(Qt::TabFocusReason);
+  });
+  PlaceTabs();
+  tab->show();
+}
+
+void RibbonBar::PlaceTabs() {
+  for (RibbonTab* tab : std::as_const(tabs_)) tab->setGeometry(TabRect(tab->Index()));
+}
+
+void RibbonBar::SetTabToolTip(int tab, const QString& tip) {
+  if (tab >= 0 && tab < tabs_.size()) tabs_[tab]->setToolTip(tip);
+}
+
+RibbonTab* RibbonBar::TabStandIn(int tab) const {
+  return tabs_.value(tab, nullptr);
+}
+
+void RibbonBar::SetAppButtonTexts(const QString& name, const QString& tip) {
+  appButton_->setAccessibleName(name);
+  appButton_->setToolTip(tip);
 }
 
 RibbonGroup* RibbonBar::AddGroup(int tab, const QString& title) {
@@ -145,6 +179,7 @@ void RibbonBar::SetActiveTab(int tab) {
   if (tab < 0 || tab >= tabTitles_.size() || tab == activeTab_) return;
   activeTab_ = tab;
   pages_->setCurrentIndex(tab);
+  for (RibbonTab* each : std::as_const(tabs_)) each->SetChosen(each->Index() == tab);
   update();
   emit ActiveTabChanged(tab);
 }
@@ -152,6 +187,8 @@ void RibbonBar::SetActiveTab(int tab) {
 void RibbonBar::SetTabTitle(int tab, const QString& title) {
   if (tab < 0 || tab >= tabTitles_.size()) return;
   tabTitles_[tab] = title;
+  tabs_[tab]->SetTitle(title);
+  PlaceTabs();
   update();
 }
 
@@ -207,6 +244,7 @@ void RibbonBar::RecalcLayout() {
     for (RibbonGroup* each : tabGroups) each->updateGeometry();
   }
   PlaceTabRowButtons();
+  PlaceTabs();
   update();
 }
 
@@ -255,6 +293,7 @@ void RibbonBar::resizeEvent(QResizeEvent*) {
   pages_->setGeometry(kContentLeft, body.top() + kBodyMargin, width() - kContentLeft - kBodyMargin,
                       body.height() - 2 * kBodyMargin);
   PlaceTabRowButtons();
+  PlaceTabs();
 }
 
 void RibbonBar::PaintTab(QPainter& painter, int tab) const {

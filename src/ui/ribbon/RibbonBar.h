@@ -1,8 +1,10 @@
 // The command bar across the top of the main window: the round application button with its menu,
 // a row of tabs whose pages hold titled groups of elements, and a few buttons at the right end of
-// the tab row. Every element carries its identifier as the "controlId" property; elements that
-// issue commands show and trigger their actions. The bar never minimises, ignores the wheel (it
-// hands it on with WheelTurned()) and swallows right clicks and double clicks on its tabs.
+// the tab row. Tab reaches the application button, then the tabs (arrows step between them,
+// Space or Enter chooses one), then the elements. Every element carries its identifier as the
+// "controlId" property; elements that issue commands show and trigger their actions. The bar never
+// minimises, ignores the wheel (it hands it on with WheelTurned()) and swallows right clicks and
+// double clicks on its tabs.
 #pragma once
 
 #include <QList>
@@ -18,6 +20,7 @@ class RibbonAppMenu;
 class RibbonButton;
 class RibbonGroup;
 class RibbonStepSlider;
+class RibbonTab;
 
 class RibbonBar : public QWidget {
   Q_OBJECT
@@ -38,6 +41,9 @@ class RibbonBar : public QWidget {
   QString TabTitle(int tab) const;
   void SetActiveTab(int tab);
   void SetTabTitle(int tab, const QString& title);
+  void SetTabToolTip(int tab, const QString& tip);
+  // What Tab reaches and a screen reader hears of a tab.
+  RibbonTab* TabStandIn(int tab) const;
   RibbonGroup* Group(int tab, int index) const;
   QRect GroupScreenRect(int tab, int index) const;
   QRect TabRect(int tab) const;
@@ -54,6 +60,8 @@ class RibbonBar : public QWidget {
   // Recomputes element widths from their current texts and repaints.
   void RecalcLayout();
   void OpenAppMenu();
+  // The application button's spoken name and tooltip.
+  void SetAppButtonTexts(const QString& name, const QString& tip);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -78,6 +86,8 @@ class RibbonBar : public QWidget {
  private:
   int TabAt(const QPoint& point) const;
   void AddTabKeys();
+  void AddTabStandIn(const QString& title);
+  void PlaceTabs();
   void StepTab(int step);
   void PlaceTabRowButtons();
   void PaintTab(QPainter& painter, int tab) const;
@@ -89,6 +99,7 @@ class RibbonBar : public QWidget {
   QStringList tabTitles_;
   QList<QList<RibbonGroup*>> groups_;
   QList<RibbonButton*> tabRowButtons_;
+  QList<RibbonTab*> tabs_;
   QMultiHash<int, RibbonButton*> buttons_;
   QHash<int, RibbonStepSlider*> sliders_;
   int activeTab_ = -1;

@@ -67,7 +67,10 @@ void RibbonLayout::ApplyElementLanguage(RibbonBar& bar, Language language) {
       slider->setToolTip(volume.tip->In(language));
     }
     bar.Button(Id::kFbcCaption[tab])->setToolTip(Text::kFbcCaptionTip.In(language));
+    const TextPair& title = tab == Id::kInputTab ? Text::kInputTab : Text::kSoundTab;
+    bar.SetTabToolTip(tab, Text::kTabTip.In(language).arg(title.In(language)));
   }
+  bar.SetAppButtonTexts(Text::kAppButtonName.In(language), Text::kAppButtonTip.In(language));
 }
 
 // The actions with a shortcut act while the window holding the bar is active.

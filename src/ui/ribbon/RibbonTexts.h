@@ -37,8 +37,13 @@ constexpr TextPair kMusicVolumeTip{"调节音乐音量", "Set the music volume"}
 constexpr TextPair kFbcCaptionTip{"反馈抑制 (FBC): 抑制话筒啸叫",
                                   "FBC: feedback suppression, which stops microphone howling"};
 
-// Application menu.
+// Application menu and the button that opens it.
 constexpr TextPair kRecentTitle{"最近的文档", "Last documents"};
+constexpr TextPair kAppButtonName{"应用程序菜单", "Application menu"};
+constexpr TextPair kAppButtonTip{"打开应用程序菜单 (Alt+F)", "Open the application menu (Alt+F)"};
+// A tab's tooltip, with its title.
+constexpr TextPair kTabTip{"%1 选项卡: Ctrl+Tab 或方向键切换",
+                           "%1 tab: Ctrl+Tab or the arrow keys switch tabs"};
 
 // Status bar.
 constexpr const char* kDeviceStatusBuild = "设备状态:未连接";
