@@ -5,17 +5,27 @@
 #include <algorithm>
 
 #include "app/BannerTrayNotice.h"
+#include "app/NoMachineHint.h"
 #include "app/SystemTrayNotice.h"
 #include "params/ParameterImage.h"
+#include "protocol/ReportSink.h"
 #include "ui/panels/ChannelPanel.h"
 #include "ui/ribbon/MainFrameRibbon.h"
 
 namespace v7 {
 
-MainView::MainView(TrayNotice* injectedTray, QWidget* parent) : QWidget(parent) {
+namespace {
+// How often the view looks whether the machine has come or gone.
+constexpr int kPresencePollMs = 200;
+}  // namespace
+
+MainView::MainView(TrayNotice* injectedTray, QWidget* parent)
+    : QWidget(parent), hint_(new NoMachineHint(this)) {
   noticeTimer_.setSingleShot(true);
   connect(&noticeTimer_, &QTimer::timeout, this, &MainView::RemoveTrayNotice);
   CreateTrayNotice(injectedTray);
+  hint_->hide();
+  connect(&presenceTimer_, &QTimer::timeout, this, &MainView::ShowMachineHintWhileDisconnected);
 }
 
 MainView::~MainView() {
@@ -51,6 +61,22 @@ void MainView::CreateChannelPanel(ParameterImage& image, ReportSink& sink, Langu
   panel_->setGeometry(panelRect_);
   panel_->show();
   panel_->lower();
+  sink_ = &sink;
+  hint_->ApplyLanguage(language);
+  hint_->setGeometry(rect());
+  ShowMachineHintWhileDisconnected();
+  presenceTimer_.start(kPresencePollMs);
+}
+
+void MainView::ShowMachineHintWhileDisconnected() {
+  const bool shown = sink_ != nullptr && !sink_->IsOpen();
+  if (shown == MachineHintShown()) return;
+  hint_->setVisible(shown);
+  if (shown) hint_->raise();
+}
+
+bool MainView::MachineHintShown() const {
+  return !hint_->isHidden();
 }
 
 void MainView::ShowPanelPage(int page, Language) {
@@ -64,6 +90,7 @@ void MainView::RefreshPanel(Language) {
 
 void MainView::ApplyPanelLanguage(const LanguageTable& table, Language language) {
   if (panel_) panel_->ApplyLanguage(table, language);
+  hint_->ApplyLanguage(language);
 }
 
 void MainView::UpdatePanelLevels() {
@@ -75,6 +102,7 @@ void MainView::resizeEvent(QResizeEvent* event) {
   panelRect_ = QRect(0, 0, std::max(event->size().width(), kMinPanelWidth),
                      std::max(event->size().height(), kMinPanelHeight));
   if (panel_) panel_->setGeometry(panelRect_);
+  hint_->setGeometry(rect());
 }
 
 void MainView::wheelEvent(QWheelEvent* event) {

@@ -10,6 +10,7 @@
 namespace v7 {
 
 class ChannelPanel;
+class NoMachineHint;
 class LanguageTable;
 class MainFrameRibbon;
 class ParameterImage;
@@ -18,7 +19,8 @@ class TrayNotice;
 
 // The main window's client area: it holds the channel panel at panelRect, passes wheel turns
 // the panel leaves to the ribbon and shows the notices of the connection handling for their
-// time.
+// time. While the link the panel sends through is not open, a hint how to connect the machine
+// covers the panel.
 class MainView : public QWidget {
   Q_OBJECT
 
@@ -33,7 +35,7 @@ class MainView : public QWidget {
 
   QRect PanelRect() const { return panelRect_; }
   // Creates the channel panel on the current page: it shows and changes `image` and sends
-  // through `sink`.
+  // through `sink`, whose state decides whether the no-machine hint shows.
   void CreateChannelPanel(ParameterImage& image, ReportSink& sink, Language language);
   QWidget* ChannelPanel() const;
   // The page the panel shows (its own buttons change it too).
@@ -48,6 +50,9 @@ class MainView : public QWidget {
   // The level meters show the levels the image holds.
   void UpdatePanelLevels();
   void SetWheelTarget(MainFrameRibbon* ribbon) { wheelTarget_ = ribbon; }
+  // The hint over the panel while no machine is connected.
+  const NoMachineHint* MachineHint() const { return hint_; }
+  bool MachineHintShown() const;
 
   // The notification balloon (or the banner); a new notice replaces the old and its time.
   void ShowTrayNotice(const QString& title, const QString& text, int milliseconds);
@@ -59,9 +64,13 @@ class MainView : public QWidget {
 
  private:
   void CreateTrayNotice(TrayNotice* injectedTray);
+  void ShowMachineHintWhileDisconnected();
 
   v7::ChannelPanel* panel_ = nullptr;
   MainFrameRibbon* wheelTarget_ = nullptr;
+  NoMachineHint* hint_ = nullptr;
+  const ReportSink* sink_ = nullptr;
+  QTimer presenceTimer_;
   TrayNotice* tray_ = nullptr;
   std::unique_ptr<TrayNotice> ownTray_;
   int currentPage_ = 0;

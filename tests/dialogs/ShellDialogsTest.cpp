@@ -29,6 +29,7 @@ T* ChildWithId(QWidget* parent, int id) {
 TEST(InfoBox, TitleByLanguageAndANewMessageRestartsTheTime) {
   QPointer<InfoBox> box = new InfoBox(Language::English, nullptr);
   EXPECT_EQ(box->windowTitle(), QStringLiteral("Information"));
+  EXPECT_EQ(ChildWithId<QPushButton>(box, InfoBox::kCloseId)->text(), QStringLiteral("Close"));
   box->ShowMessage(QStringLiteral("first"), 5000);
   box->ShowMessage(QStringLiteral("Setting valid"), 1100);
   EXPECT_EQ(box->Message(), QStringLiteral("Setting valid"));

@@ -15,7 +15,7 @@ namespace v7 {
 namespace {
 
 constexpr TextPair kTitle{"信息", "Information"};
-constexpr char kCloseText[] = "关闭";  // the same in both languages
+constexpr TextPair kCloseText{"关闭", "Close"};
 constexpr int kFontPixels = 18;
 constexpr int kFontWeight = 500;
 constexpr int kIconPixels = 32;
@@ -27,14 +27,14 @@ InfoBox::InfoBox(Language language, QWidget* parent) : QDialog(parent) {
   setWindowTitle(kTitle.In(language));
   setFixedSize(DluToPixelsX(316), DluToPixelsY(67));
   ApplyDialogBackground(this);
-  BuildControls();
+  BuildControls(language);
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &QDialog::close);
   CentreOnParent();
 }
 
-void InfoBox::BuildControls() {
+void InfoBox::BuildControls(Language language) {
   auto* picture = new QLabel(this);
   picture->setGeometry(DluRect(3, 12, 43, 39));
   picture->setAlignment(Qt::AlignCenter);
@@ -46,7 +46,7 @@ void InfoBox::BuildControls() {
   text_->setAlignment(Qt::AlignCenter);
   text_->setFont(SongTiFont(kFontPixels, kFontWeight));
 
-  auto* close = new QPushButton(QString::fromUtf8(kCloseText), this);
+  auto* close = new QPushButton(kCloseText.In(language), this);
   SetControlId(close, kCloseId);
   close->setGeometry(DluRect(143, 52, 50, 14));
   close->setAutoDefault(false);

@@ -10,7 +10,7 @@ class QLabel;
 namespace v7 {
 
 // The self-closing information box: one short message, gone after its time or
-// when "关闭" is pressed. Deletes itself when closed.
+// when its Close button is pressed. Deletes itself when closed.
 class InfoBox : public QDialog {
   Q_OBJECT
 
@@ -29,7 +29,7 @@ class InfoBox : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void BuildControls();
+  void BuildControls(Language language);
   void CentreOnParent();
 
   QLabel* text_ = nullptr;

@@ -1,0 +1,37 @@
+// What the main view shows over the tuning area while no machine is connected, instead of
+// values that came from nowhere: connect the V7 by USB; if it is connected and still not found,
+// install the udev rule and replug it. The command is selectable text that Tab reaches, so it
+// can be copied; screen readers hear the whole hint.
+#pragma once
+
+#include <QWidget>
+
+#include "i18n/Language.h"
+
+class QLabel;
+
+namespace v7 {
+
+class NoMachineHint : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit NoMachineHint(QWidget* parent);
+
+  void ApplyLanguage(Language language);
+  QString Title() const;
+  QString Text() const;
+  QString Command() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget* card_;
+  QLabel* title_;
+  QLabel* text_;
+  QLabel* command_;
+  QLabel* after_;
+};
+
+}  // namespace v7
