@@ -129,6 +129,8 @@ void ConnectionController::OnSyncComplete(SyncResult result) {
   // A sequence that stopped early leaves the image as it was: no model check, no refresh and
   // no pending store. A lost machine is handled as its removal, which its reader posts.
   if (!RanToTheEnd(result)) {
+    // Nor a store left waiting for a later sync, which would fill the mode with that sync's image.
+    pendingMode_ = kNoPendingMode;
     TellSyncStopped(result);
     emit SyncHandled();
     return;

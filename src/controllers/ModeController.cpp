@@ -16,6 +16,7 @@
 #include "link/DeviceLink.h"
 #include "params/ParameterImage.h"
 #include "sync/ModeCommands.h"
+#include "sync/SyncCompletion.h"
 
 namespace v7 {
 
@@ -104,6 +105,17 @@ void ModeController::OpenModeFileAt(const QString& path) {
   shell_.SetPendingModeIndex(designated);
   shell_.StartWriteSync();
   shell_.RecentFiles().Add(path);
+  TellDesignatedStore(designated);
+}
+
+// The store is done by the completion handling once the write has run to its end; the user
+// learns that a machine mode was overwritten as well.
+void ModeController::TellDesignatedStore(int designated) {
+  const ParameterImage& image = shell_.Image();
+  if (designated == kNoPendingMode || !image.syncComplete || image.currentMode != designated)
+    return;
+  shell_.ShowInfo(Text(Texts::kAlsoStoredAs).arg(QStringLiteral("M%1").arg(designated + 1)),
+                  Texts::kAlsoStoredAsMs);
 }
 
 void ModeController::SaveModeFile() {
@@ -121,8 +133,8 @@ void ModeController::SaveModeFile() {
 void ModeController::OpenRecentModeFile(const QString& path) {
   RecentFileList& recent = shell_.RecentFiles();
   if (!QFileInfo::exists(path)) {
-    shell_.Prompt().Tell(nullptr, QString::fromUtf8(Texts::kFileMissingCaption),
-                         QString::fromUtf8(Texts::kFileMissing), PromptIcon::Information);
+    shell_.Prompt().Tell(nullptr, Text(Texts::kFileMissingCaption), Text(Texts::kFileMissing),
+                         PromptIcon::Information);
     recent.Remove(path);
     return;
   }

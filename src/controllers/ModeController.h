@@ -40,6 +40,8 @@ class ModeController : public QObject {
   bool MayDiscardChanges(const TextPair& question, int mode);
   // A file that does not look like a mode file is sent only when the user says so.
   bool MaySendFile(const QString& path);
+  // Says so when opening a file also stored it in the machine mode its name designates.
+  void TellDesignatedStore(int designated);
 
   ShellOperations& shell_;
   Clock& clock_;

@@ -21,9 +21,12 @@ constexpr TextPair kFileSaved{"已保存 %1", "Saved %1"};
 constexpr int kFileSavedMs = 2500;
 constexpr TextPair kConnectFirst{"请先连接设备!", "Please connect device!"};
 constexpr int kConnectFirstMs = 1100;
-// A recent entry whose file is gone; told in Chinese in both languages.
-constexpr char kFileMissing[] = "文件不存在！";
-constexpr char kFileMissingCaption[] = "文件打开错误";
+// A recent entry whose file is gone.
+constexpr TextPair kFileMissing{"文件不存在！", "The file no longer exists!"};
+constexpr TextPair kFileMissingCaption{"文件打开错误", "File open error"};
+// An opened file whose name designates a mode was also stored in that machine mode.
+constexpr TextPair kAlsoStoredAs{"已同时存入机器模式 %1", "Also stored as mode %1"};
+constexpr int kAlsoStoredAsMs = 3000;
 // The extension of mode files, which the save dialog also adds, and the name it proposes.
 constexpr char kModeFileExtension[] = "V7M";
 constexpr char kProposedName[] = "name";

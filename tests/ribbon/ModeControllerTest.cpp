@@ -219,8 +219,14 @@ TEST_P(DesignatedModeTest, OpeningAFileStoresTheModeItsNameDesignates) {
   EXPECT_EQ(ModesSent(kCmdModePreamble), expected);
   EXPECT_EQ(ModesSent(kCmdStoreMode), expected);
   EXPECT_EQ(PendingMode(), -1);
+  // The user is told that a machine mode was overwritten too.
+  InfoBox* info = app->ShownInfoBox();
   if (mode >= 0) {
     EXPECT_EQ(image().currentMode, mode);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Message(), QStringLiteral("Also stored as mode M%1").arg(mode + 1));
+  } else {
+    EXPECT_TRUE(info == nullptr || !info->Message().contains(QStringLiteral("mode")));
   }
   EXPECT_EQ(app->RecentFiles().Entries().value(0), path);
   bar().OpenAppMenu();
@@ -233,6 +239,21 @@ INSTANTIATE_TEST_SUITE_P(FileNames, DesignatedModeTest,
                                            DesignatedCase{"m2.V7M", 1},
                                            DesignatedCase{"show.V7M", -1},
                                            DesignatedCase{"m1.v7m", -1}));
+
+// A write that stops early stores nothing, and leaves no store behind for the next sync either.
+TEST_F(ModeControllerTest, AWriteThatStopsEarlyStoresTheDesignatedModeNeverAfterwards) {
+  Start(true, Language::Chinese);
+  const QString path = MakeModeFile(QStringLiteral("m3.V7M"));
+  machine.SetDropReplies(true);
+  modes().OpenModeFileAt(path);
+  EXPECT_EQ(PendingMode(), -1);
+  machine.SetDropReplies(false);
+  machine.ClearRequests();
+  app->StartReadSync();
+  EXPECT_TRUE(Sent(kCmdStoreMode).empty());
+  EXPECT_TRUE(app->ShownInfoBox() == nullptr ||
+              !app->ShownInfoBox()->Message().contains(QString::fromUtf8("机器模式")));
+}
 
 TEST_F(ModeControllerTest, FileCommandsAskForTheMachineFirst) {
   Start(false, Language::English);
@@ -287,8 +308,8 @@ TEST_F(ModeControllerTest, RecentEntriesThatAreGoneOrNotModeFilesAreRemoved) {
 
   modes().OpenRecentModeFile(gone);
   ASSERT_EQ(prompts.records.size(), 1u);
-  EXPECT_EQ(prompts.records[0].text, QString::fromUtf8("文件不存在！"));
-  EXPECT_EQ(prompts.records[0].caption, QString::fromUtf8("文件打开错误"));
+  EXPECT_EQ(prompts.records[0].text, QStringLiteral("The file no longer exists!"));
+  EXPECT_EQ(prompts.records[0].caption, QStringLiteral("File open error"));
   EXPECT_EQ(prompts.records[0].icon, PromptIcon::Information);
   EXPECT_EQ(prompts.records[0].owner, nullptr);
   modes().OpenRecentModeFile(text);
