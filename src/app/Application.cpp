@@ -242,11 +242,11 @@ void Application::RunSyncDialog() {
   if (syncDialog_) return;
   SyncDialog dialog(language_, Prompt(), mainWindow_.get(), seams_->syncTimeoutMs);
   syncDialog_ = &dialog;
+  QObject::connect(machine_.get(), &MachineConnection::SyncProgressed, &dialog,
+                   &SyncDialog::ShowProgress);
   dialog.exec();
   syncDialog_ = nullptr;
 }
-  QObject::connect(machine_.get(), &MachineConnection::SyncProgressed, &dialog,
-                   &SyncDialog::ShowProgress);
 
 void Application::EndSyncDialog() {
   if (syncDialog_) syncDialog_->Finish();
