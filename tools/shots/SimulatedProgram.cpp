@@ -20,8 +20,8 @@ constexpr int kNoMachineSettleMs = 250;
 
 }  // namespace
 
-SimulatedProgram::SimulatedProgram(Language language, bool connected)
-    : language_(language), connected_(connected) {}
+SimulatedProgram::SimulatedProgram(Language language, bool connected, Prompts* prompts)
+    : language_(language), connected_(connected), prompts_(prompts ? prompts : &silentPrompts_) {}
 
 SimulatedProgram::~SimulatedProgram() = default;
 
@@ -34,7 +34,7 @@ bool SimulatedProgram::Start() {
   const QString settingsPath = settingsFolder_.filePath(QStringLiteral("settings.ini"));
   SettingsStore(settingsPath).SetInterfaceLanguage(language_);
   AppSeams seams;
-  seams.prompts = &prompts_;
+  seams.prompts = prompts_;
   seams.settingsPath = settingsPath;
   seams.instanceName = QStringLiteral("v7-shots-%1").arg(QCoreApplication::applicationPid());
   seams.machine.backend = &backend_;

@@ -21,7 +21,8 @@ namespace v7::shots {
 
 class SimulatedProgram {
  public:
-  SimulatedProgram(Language language, bool connected);
+  // `prompts` answers the program's questions when given; otherwise they are answered No.
+  SimulatedProgram(Language language, bool connected, Prompts* prompts = nullptr);
   ~SimulatedProgram();
 
   // Starts the program and waits until it has settled: the first synchronisation is over, or
@@ -39,7 +40,8 @@ class SimulatedProgram {
   SimulatedMachine machine_;
   SimulatedBackend backend_{machine_};
   SimulatedHotplugMonitor hotplug_{machine_};
-  SilentPrompts prompts_;
+  SilentPrompts silentPrompts_;
+  Prompts* prompts_;
   QTemporaryDir settingsFolder_;
   std::unique_ptr<Application> app_;
 };

@@ -10,6 +10,7 @@
 #include "EqGraphShots.h"
 #include "KeyboardShots.h"
 #include "PanelShots.h"
+#include "ShellShots.h"
 #include "ShotFolder.h"
 #include "UndoShots.h"
 #include "WidgetShots.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   v7::shots::WriteDialogShots(folder);
   v7::shots::WriteKeyboardShots(folder);
   v7::shots::WriteUndoShots(folder);
+  v7::shots::WriteShellShots(folder);
   v7::shots::WriteEqExchangeShots(folder);
   return folder.AllSaved() ? 0 : 1;
 }
