@@ -142,6 +142,26 @@ TEST_F(EqExchangeTest, CopyThenPasteOnAnotherPageCarriesTheBands) {
   EXPECT_EQ(History().StepCount(), 2);
 }
 
+TEST_F(EqExchangeTest, AnExportWritesThePageAsAFilterListThatImportsBack) {
+  app->ShowPanelPage(kPageMain);
+  const QString path = dir.filePath(QStringLiteral("main.txt"));
+  prompts.fileAnswers = {path};
+
+  Run(Exchange::Export);
+
+  const auto asked = prompts.OfKind(PromptRecord::Kind::SaveFile);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].proposedName, "main-eq");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string text = file.readAll().toStdString();
+  EXPECT_EQ(text, ExportParametricEqText(app->Image().eqArea, kPageMain));
+  const EqTextParse read =
+      ParseParametricEqText(text, static_cast<int>(PageBands(kPageMain).size()));
+  EXPECT_FALSE(read.error);
+  EXPECT_EQ(read.filters, PageBands(kPageMain));
+}
+
 TEST_F(EqExchangeTest, TheBandTableOffersTheFourCommands) {
   const QList<QAction*> offered = panel->Table()->actions();
   EXPECT_EQ(panel->Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
