@@ -209,10 +209,12 @@ void MainRibbon::MakeModeButtonsCheckable() {
   }
 }
 
-// The Load and Save groups light the machine's current mode; without a machine there is none.
+// The Load and Save groups light the machine's current mode once it has been read; without a
+// machine there is none.
 void MainRibbon::ShowCurrentMode() {
-  const int current =
-      shell_.IsLinkOpen() ? std::clamp(shell_.Image().currentMode, 0, Id::kModeCount - 1) : -1;
+  const ParameterImage& image = shell_.Image();
+  const bool known = shell_.IsLinkOpen() && image.syncComplete;
+  const int current = known ? std::clamp(image.currentMode, 0, Id::kModeCount - 1) : -1;
   for (const ModeCommand command : kHighlightedModeCommands) {
     for (int mode = 0; mode < Id::kModeCount; ++mode)
       actions_->ModeAction(command, mode)->setChecked(mode == current);
