@@ -440,5 +440,30 @@ TEST_F(EqGraphInputTest, GesturesDoNotOverlap) {
   EXPECT_FLOAT_EQ(B(3).q, 2.41f);
 }
 
+// A pointer passing over the graph repaints it only when the highlighted band changes.
+TEST_F(EqGraphInputTest, HoveringPaintsOnlyWhenTheHighlightedBandChanges) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  panel_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel_));
+  panel_.installEventFilter(&counter);
+  const QPoint empty = AtMarker(panel_, 5, 0, 60);
+  Hover(panel_, empty);
+  Hover(panel_, empty + QPoint(3, 0));
+  EXPECT_EQ(counter.paints, 0);
+  Hover(panel_, AtMarker(panel_, 5));
+  EXPECT_EQ(counter.paints, 1);
+  Hover(panel_, AtMarker(panel_, 5, 1, 1));
+  EXPECT_EQ(counter.paints, 1);
+  Hover(panel_, empty);
+  EXPECT_EQ(counter.paints, 2);
+  panel_.removeEventFilter(&counter);
+}
+
 }  // namespace
 }  // namespace v7::test

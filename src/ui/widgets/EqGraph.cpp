@@ -275,14 +275,18 @@ void EqGraph::RightPress(QPoint hit) {
 void EqGraph::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   const QPoint hit(EqGraphGeometry::HitX(pos.x()), EqGraphGeometry::HitY(pos.y()));
+  const bool dragging = (gesture_.left || gesture_.right) && selected_ >= 0;
   if (gesture_.left && selected_ >= 0) {
     DragSelected(hit);
   } else if (gesture_.right && selected_ >= 0) {
     DragSelectedQ(hit);
   }
+  const int hoveredBefore = hovered_;
   UpdateHover(hit);
   event->accept();
-  repaint();  // the curve follows the pointer on every step of a drag
+  // The curve follows the pointer on every step of a drag; a pointer merely passing over the
+  // graph costs a paint only when the highlighted band changes.
+  if (dragging || hovered_ != hoveredBefore) repaint();
 }
 
 void EqGraph::DragSelected(QPoint hit) {
