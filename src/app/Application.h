@@ -42,8 +42,8 @@ class Application : public QObject, public ShellOperations, public ConnectionHos
   ~Application() override;
 
   // Single-instance check, settings, main window (shown), hot-plug watching. False when
-  // this copy must end: another copy was brought forward, or the check failed and the user
-  // was told.
+  // this copy must end: another copy was brought forward (and handed `fileToOpen`), or the
+  // check failed and the user was told.
   bool Start(const QString& fileToOpen = QString());
   // Opens a mode file as the Open command does, once the machine has been read.
   void OpenModeFileWhenRead(const QString& path);
