@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A/B flips between two setups against the simulated machine at 1 ms reply latency: the
 // difference writer (paced as a sequence is) next to the full write sequence, for setups that
 // differ in everything and for setups that differ in some EQ bands. Each iteration is one flip,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a band drag on the channel panel's EQ graph, end to end against the simulated
 // machine at 1 ms latency: the pointer move, the band sent to the machine (two reports, each
 // waiting for its reply), the table and editor update and the graph's repaint. The graph

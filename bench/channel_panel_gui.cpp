@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel panel's two costs a user feels: a page switch (the full refresh from the image)
 // and one slider step (move, accessor, report, label and repaint). The sink here takes the
 // report at once; the link's own round trip is measured by link_roundtrip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // v7ctl's machine commands against the simulated machine at 1 ms reply latency, run in-process
 // from the arguments to the goodbye, pauses included (the real clock). Goals, for the whole
 // process: set under 100 ms, info and backup under 150 ms. Process start-up is not part of this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's true response of an equaliser page, computed from the words it receives: the
 // cost per band is the time of a page divided by its band count.
 #include <benchmark/benchmark.h>

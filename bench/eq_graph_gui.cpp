@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the EQ graph's paint (it repaints on every pointer move of a drag) and of one whole
 // drag step: pointer move, curve recompute, notification, paint.
 #include <benchmark/benchmark.h>

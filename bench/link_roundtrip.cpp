@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One request/reply round trip through WriteUsbData, the reader thread and HandleReport against
 // the simulated machine at zero latency and at the 1 ms a real machine takes, next to the
 // machine's own round trip on a bare handle. At 1 ms whatever the median shows above 1 ms is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the EQ graph's curve arithmetic: one band curve per filter type (recomputed on every
 // drag step) and the total of ten bands (re-summed on every repaint).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a full repaint of the ribbon at the default window width, as after every tab switch
 // and language switch, in both languages.
 #include <benchmark/benchmark.h>

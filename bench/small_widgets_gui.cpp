@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paint cost of the small widgets that repaint often: the level meter (every 30 ms while
 // falling) and the echo preview (on every refresh of the channel panel).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop program: from building the application object to the first
 // painted main window, and the resident memory once the first synchronisation with the
 // (simulated) machine has completed.

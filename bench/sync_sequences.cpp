@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read and write sequences against the simulated machine at 1 ms reply latency. Each
 // iteration runs one whole sequence and is timed up to the last reply; the reported time is
 // per request (goal: within 0.2 ms of the latency). The sequences' fixed pauses (1500 ms

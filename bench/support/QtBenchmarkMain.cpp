@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the benchmarks that draw: a QApplication must exist before any widget.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main view shows over the tuning area while no machine is connected, instead of
 // values that came from nowhere: connect the V7 by USB; if it is connected and still not found,
 // install the udev rule and replug it. The command is selectable text that Tab reaches, so it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SystemTrayNotice.h"
 
 #include "ui/dialogs/ProgramIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // v7-control: the desktop program that tunes a V7 karaoke DSP unit.
 #include <QApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mic-controlled subwoofer's three sliders and their value labels, shared by the channel
 // panel's subwoofer page and the mic-sub dialog: where each slider stands for the image's
 // bytes, what its label says, and what a slider move stores and sends. No widgets: a window

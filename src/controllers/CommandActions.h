@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the ribbon, the application menu and the status bar as one QAction: its text
 // in the interface language, a status tip that is also its tooltip, its shortcut, and its enabled
 // and checked state (which the CommandController keeps in step with the image). Where a command

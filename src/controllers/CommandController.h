@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the ribbon's and the status bar's commands do: master volumes and mutes, feedback
 // suppression, machine reset, the dialogs, the language switch, closing the window and the EQ
 // commands of the channel panel's page; the mode commands go to the ModeController. It keeps

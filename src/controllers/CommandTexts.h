@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the commands: what their elements show, their status tips, and the questions and
 // notices the commands raise, as Chinese/English pairs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of undo, redo and the A/B comparison: the actions, their tips and the names of the
 // steps, as Chinese/English pairs.
 #pragma once

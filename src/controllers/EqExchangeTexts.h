@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the EQ exchange: the commands, their tips, the file dialogs and what the user is told,
 // as Chinese/English pairs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode commands: load, store and factory-recall one of the machine's four modes, and keep
 // the whole parameter set in mode files (.V7M) on the PC.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question asked before a file that does not look like a mode file is sent to the machine.
 #pragma once
 

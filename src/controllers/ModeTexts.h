@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions and notices of the mode commands, as Chinese/English pairs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the remote learning window does with the machine and with remote files: start and cancel
 // the learning of a key, send the key table, load and save it. No widgets: questions and file
 // dialogs go through the prompts seam, short notices through the information box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Noise-gate transfer curve and its conversion into the machine's gain table and point record.
 #pragma once
 

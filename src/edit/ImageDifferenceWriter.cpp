@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is sent, in this order, each item only when the wanted value differs from the image:
 //   1. mic-sub: SetAutoSub, when any of bytes 0..2 differs;
 //   2. DSP fields: mic volume, music volume, centre, main and sub volume, the main, centre and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/SyncCompletion.h"
 
 #include "sync/ModeCommands.h"

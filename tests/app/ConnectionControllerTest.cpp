@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection handling on its own: the machine connection over the simulated machine, a
 // recording host in place of the application, scripted prompts; no window.
 #include <gtest/gtest.h>

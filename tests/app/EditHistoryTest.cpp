@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo, redo and the A/B slots in the running program over the simulated machine: what goes on
 // the wire, what the windows show, and when the history starts over.
 

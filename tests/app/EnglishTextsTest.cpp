@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In English the running program speaks no Chinese: the ribbon, its application menu, the
 // status bar (from the start, before its first update), the no-machine hint, the sync dialog
 // and the boxes the shell asks and tells with. The language switch shows both languages on

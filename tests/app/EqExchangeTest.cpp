@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EQ exchange in the running program over the simulated machine: an imported file is one
 // undoable step that sends only the bands it changes, a refused text changes nothing, copy and
 // paste carry a page's bands to another page, and the device curve follows its check box and the

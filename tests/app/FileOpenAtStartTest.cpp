@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mode file named on the command line, or handed over by a second copy, is opened as the
 // Open command opens it, once the machine has been read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs through the harnesses: corpus-replay TARGET FILE...
 #include <cstdio>
 #include <fstream>

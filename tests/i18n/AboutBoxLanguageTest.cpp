@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box speaks the interface language and shows every line whole.
 #include <gtest/gtest.h>
 

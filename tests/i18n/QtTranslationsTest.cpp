@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the interface language, and the first run follows the system locale.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link when writes fail, replies stay away or the machine vanishes: nobody waits for a
 // reply that cannot come.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many connections in a row leave nothing behind: every open file descriptor and thread a
 // connection takes is given back when it closes. Each cycle also looks for a real machine
 // through hidapi and udev, which is where descriptors are opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each page of the channel panel shows, its colours, texts, layout and keyboard handling.
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band table and the single-band editor beside the channel panel's EQ graph: what they
 // show, what typing and choosing do, and what reaches the machine.
 

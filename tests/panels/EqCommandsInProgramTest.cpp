@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's Bypass and Reset EQ in the running program, served by the channel panel.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel panel inside the running program: the reload after a synchronisation, the level
 // polling, the ribbon's page choice and the --page option.
 

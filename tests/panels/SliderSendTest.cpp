@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a slider move of the channel panel stores and sends, page by page, compared with what
 // the matching accessor sends, and the value labels at their edges.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon's commands and state on the running program: volumes, mutes, the wheel, reset,
 // status texts and the language switch.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Machine modes and mode files from the ribbon, on the running program with a simulated machine.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon widget on its own: layout built in both languages on the command actions, the step
 // slider, tabs, wheel.
 #include <gtest/gtest.h>

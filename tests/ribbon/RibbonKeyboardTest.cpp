@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon from the keyboard and through a screen reader: focus, tab switching, slider keys,
 // pressing and ticking, the application menu's keys, and what the accessibility tree reports.
 #include <gtest/gtest.h>

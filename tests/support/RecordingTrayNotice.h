@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Test double for the TrayNotice seam: remembers every notice and whether one is shown.

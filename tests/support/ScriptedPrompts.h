@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Test double for the Prompts seam: records every box and dialog and answers from scripts.

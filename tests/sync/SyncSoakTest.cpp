@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequences against a machine that vanishes part-way or drops replies: they never hang,
 // say how they ended, and leave the image unsynchronised when they did not run to the end.
 #include <gtest/gtest.h>

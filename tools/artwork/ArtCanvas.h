@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the artwork generator: blank canvases and checked PNG output.
 #pragma once
 

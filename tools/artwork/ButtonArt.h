@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button artwork: the page buttons of the channel panel, its back button and the plain
 // push button of the dialogs.
 #pragma once

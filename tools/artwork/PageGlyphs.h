@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small line-art symbols of the six tuning pages, drawn beside the page names.
 #pragma once
 

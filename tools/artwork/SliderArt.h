@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slider artwork: the tracks with tick marks and the three thumb looks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the program loads, each under its file name, into a resources folder:
 // <out>/png/<file name> and the program icon again at every installed size as
 // <out>/icons/hicolor/<N>x<N>/apps/v7-control.png. Run by the

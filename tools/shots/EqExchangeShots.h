@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EQ exchange in both languages, after a filter list with notes was imported on the mic
 // page: the report box (eqx-<zh|en>-report.png), the channel panel and its graph with the device
 // curve on a 10-band page (eqx-<zh|en>-panel.png, eqx-<zh|en>-graph.png), the same page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel panel on each of its six pages, in both languages, over an image with values
 // worth seeing: panel-<zh|en>-<mic|music|echo|main|center|sub>.png, and the band table and
 // editor faces beside the graph: bands-<zh|en>-<face>.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays pictures out on one sheet in titled rows, zoomed so single pixels can be judged.
 #pragma once
 

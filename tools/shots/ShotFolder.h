@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder the pictures go to, named by what they show.
 #pragma once
 

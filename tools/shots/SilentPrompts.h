@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and file dialogs that never open: every question is answered No, every file
 // dialog is cancelled, and what the user would have been told is printed instead.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in one language on a simulated machine of its own, plugged in or not,
 // with settings in a temporary folder and silent prompts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every window and widget picture of the program into a folder, in both languages,
 // for a look by eye:
 //   v7-shots DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces the settings, mic-sub and remote dialogs build themselves from.
 #pragma once
 

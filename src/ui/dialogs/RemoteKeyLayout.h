@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remote control's keys: which index each learns, what the learning dialog and the picture
 // call it and where it sits on the handset picture. The artwork generator draws the handset
 // from the same table the remote learning dialog lays its key areas out by.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-band editor, shown in the band area instead of the table while a band is
 // selected: the five type radios, the band's number in large digits, and a vertical slider and
 // an edit box each for gain, frequency and Q. It only shows values and reports the user's

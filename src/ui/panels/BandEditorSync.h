@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the EQ graph, the band table and the single-band editor of the channel panel in step
 // and sends every change of a band to the machine at once. Holds the selected band (-1: none,
 // the table is shown) and the checked type radio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band table: one row per band with number, type, gain, frequency and Q, edited in place
 // (double click, F2 or typing; Enter commits, Escape cancels). Enter on a row that is not
 // being edited opens that band in the single-band editor.

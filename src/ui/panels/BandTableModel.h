@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the band table: one per band of the shown page, every cell held as the text the
 // user sees. An edit by the user stores the text and then reports row, column and text.
 #pragma once

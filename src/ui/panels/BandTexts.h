@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the band table and the single-band editor, and how their numbers are written
 // and read back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band table's Type cell editor: a drop-down list of the five filter types that have a
 // curve (PEQ, LP, HP, LS, HS) in the current language; "off" cannot be chosen here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tuning panel below the ribbon: six pages (mic, music, echo, main, centre, subwoofer),
 // each with its page buttons, slider rows, meters, echo preview or mic-sub group above the
 // large EQ graph, with the band table or the single-band editor beside it. Every value comes from

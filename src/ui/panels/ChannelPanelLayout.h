@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the channel panel's controls sit, in dialog units, and the colours it paints with.
 #pragma once
 

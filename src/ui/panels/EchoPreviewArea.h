@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel panel's small picture of the echo equaliser, with its caption and hint. A click
 // on it opens the echo page; on the music page it is greyed and ignores clicks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dotted frame drawn over the panel's picture buttons and the echo preview while one of
 // them has the keyboard focus: their pictures show no focus of their own.
 #pragma once

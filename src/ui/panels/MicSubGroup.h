@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subwoofer page's group of the mic-controlled subwoofer: three sliders with captions and
 // value labels, loaded and moved through the binding the mic-sub dialog shares.
 #pragma once

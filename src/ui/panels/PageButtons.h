@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons that choose the channel panel's page, one set per language, and the
 // back button of the echo page.
 #pragma once

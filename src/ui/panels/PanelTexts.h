@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the channel panel writes itself; the language tables hold the rest (dialog 313).
 #pragma once
 

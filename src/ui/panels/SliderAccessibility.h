@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen-reader view of the picture sliders: a slider role, the name the window gives the
 // slider, its value label as the value text, and the disabled state of a greyed row.
 #pragma once

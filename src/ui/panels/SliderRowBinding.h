@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the channel panel's four slider rows stand for on each page: the parameter a row
 // shows and sets, where its slider stands, what its label says and what a move sends. No
 // widgets: the rows show what these return.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel panel's four slider rows (caption, slider, value label): echo and noise gate on
 // the mic and music pages, output volume and mix on the output pages.
 #pragma once

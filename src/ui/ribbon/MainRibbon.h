@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's ribbon and status bar with the controllers behind them: builds both in the
 // interface language on the command actions, shows the volumes and the status panes, and keeps
 // checks, the current mode's buttons and texts in step with the parameter image and the link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of the ribbon's own painted elements: a check element is a check box
 // with its tick, a command element a button that presses (a mode button also says whether it is
 // the machine's current mode), a read-out static text, the volume slider a slider with its value,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round application button at the top left of the ribbon; a click, or Space or Enter when Tab
 // has reached it (it then glows and shows a dotted ring), opens the application menu.
 #pragma once

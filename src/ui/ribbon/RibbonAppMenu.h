@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application menu that drops from the round application button: the file commands on the
 // left, the recent-file list on the right and the exit command along the bottom. It opens with
 // the focus on its first entry; Up and Down move among the entries, and a mnemonic letter or a

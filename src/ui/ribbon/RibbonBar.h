@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar across the top of the main window: the round application button with its menu,
 // a row of tabs whose pages hold titled groups of elements, and a few buttons at the right end of
 // the tab row. Tab reaches the application button, then the tabs (arrows step between them,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One element of the ribbon or the status bar: a small button, a large button, a check box or a
 // read-out label. It draws itself in the ribbon's look. An element that shows a command displays
 // its action (text, tooltip, enabled state, tick) and triggers it when clicked; a read-out or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A titled group of ribbon elements. Small elements fill columns of three rows, a large element
 // takes a whole column; the title sits in a band along the bottom of the rounded frame.
 #pragma once

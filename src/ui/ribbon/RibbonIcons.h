@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon's pictures, drawn in code on a 16-unit grid so they stay sharp at 16 and 32 pixels.
 #pragma once
 

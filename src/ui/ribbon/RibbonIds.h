@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identifiers of the ribbon's, the application menu's and the status bar's elements, carried as
 // their "controlId" property. Where two are given, the first is on the first tab.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills a RibbonBar with the program's tabs, groups and elements in one language; the elements
 // that issue commands show the given actions.
 #pragma once

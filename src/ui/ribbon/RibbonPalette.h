@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours of the ribbon and status bar: the light blue "Office 2007" look the main window uses.
 #pragma once
 

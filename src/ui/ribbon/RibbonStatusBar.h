@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's status bar: the device status pane, a separator, the current mode pane and,
 // at the right end, the EQ bypass check and the EQ reset button of the channel panel's page, whose
 // widths follow their texts.

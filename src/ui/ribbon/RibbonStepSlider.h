@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon's volume slider. A press on the track moves the position exactly one step toward the
 // pointer; dragging the thumb follows the pointer. Every change made by the user is reported with
 // PositionCommand(); positions set by the program are not. From the keyboard, the arrows step by

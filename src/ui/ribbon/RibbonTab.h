@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and screen-reader side of one ribbon tab. The bar paints the tabs and takes their
 // clicks; this invisible stand-in lies over a tab's place so that Tab reaches it (with a dotted
 // focus mark), Space or Enter chooses it, Left and Right step to the neighbouring tab, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the ribbon's tabs, groups, read-outs and captions and of the status bar's panes, as
 // Chinese/English pairs. The commands' own texts are those of their actions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A status bar pane that draws its text in a colour of its own, at a width given in spaces.
 #pragma once
 

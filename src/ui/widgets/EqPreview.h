@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small passive picture of a seven-band equaliser: the total response over a fixed grid,
 // "PASS" while bypassed, a cyan frame while the pointer rests on it. A click is reported
 // with `Clicked`; it edits nothing itself.

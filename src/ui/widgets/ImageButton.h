@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push button drawn from PNG artwork blended over the parent's background, with an
 // optional alternate picture that marks the current choice, and a brighter hover look.
 #pragma once

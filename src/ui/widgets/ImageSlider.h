@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slider drawn from pictures: a track with a thumb that is dragged, clicked towards,
 // stepped with the arrow keys or moved with the wheel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segmented (LED-style) level meter with horizontal bars that fall off smoothly between
 // level updates.
 #pragma once

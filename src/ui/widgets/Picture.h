@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures compiled into the program, each reached by its name.
 #pragma once
 
