@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A/B flips between two setups against the simulated machine at 1 ms reply latency: the
 // difference writer (paced as a sequence is) next to the full write sequence, for setups that
-// differ in everything and for setups that differ in some EQ bands. Each iteration is one flip,
-// timed up to its last reply; the "reports" counter is what one flip sends.
+// differ in everything and for setups that differ in some EQ bands, and the setup writer the
+// program flips with, which takes whichever of the two sends fewer reports. Each iteration is one
+// flip, timed up to its last reply; the "reports" counter is what one flip sends.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "sim/SimulatedBackend.h"
 #include "sim/SimulatedMachine.h"
 #include "sync/PacedRequests.h"
+#include "sync/SetupWriter.h"
 #include "sync/WriteSequence.h"
 
 namespace v7 {
@@ -110,6 +112,10 @@ bool FlipByFullWrite(ReportSink& sink, ParameterImage& image, const EditableFiel
   return WriteAllParameters(sink, image) == SyncResult::kCompleted;
 }
 
+bool FlipBySetupWriter(ReportSink& sink, ParameterImage& image, const EditableFields& to) {
+  return WriteSetup(image, sink, to).sent && sink.AwaitReply(kReplyWait);
+}
+
 void BM_FlipEverythingByDifferences(benchmark::State& state) {
   RunFlips(state, Setup(0), Setup(1), FlipByDifferences);
 }
@@ -124,6 +130,12 @@ void BM_FlipBandsByDifferences(benchmark::State& state) {
 void BM_FlipOneBandByFullWrite(benchmark::State& state) {
   RunFlips(state, Setup(0), WithBandsChanged(Setup(0), 1), FlipByFullWrite);
 }
+void BM_FlipEverythingBySetupWriter(benchmark::State& state) {
+  RunFlips(state, Setup(0), Setup(1), FlipBySetupWriter);
+}
+void BM_FlipOneBandBySetupWriter(benchmark::State& state) {
+  RunFlips(state, Setup(0), WithBandsChanged(Setup(0), 1), FlipBySetupWriter);
+}
 
 BENCHMARK(BM_FlipEverythingByDifferences)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipEverythingByFullWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -136,6 +148,8 @@ BENCHMARK(BM_FlipBandsByDifferences)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipOneBandByFullWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlipEverythingBySetupWriter)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlipOneBandBySetupWriter)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace v7

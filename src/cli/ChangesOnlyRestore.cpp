@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kForceOption = "--force";
 constexpr std::string_view kChangesOnlyOption = "--changes-only";
-constexpr uint8_t kVolumesByMode = 1;  // volume save mode "By mode"
 
 // What a full restore of the file would leave in the machine's editable fields.
 EditableFields WhatRestoreWrites(const ParameterImage& machine, const ParameterImage& file) {

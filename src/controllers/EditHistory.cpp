@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "controllers/EditStep.h"
-#include "edit/ImageDifferenceWriter.h"
 #include "edit/ParameterAccessors.h"
 #include "params/ParameterImage.h"
+#include "sync/SetupWriter.h"
 
 namespace v7 {
 
@@ -78,8 +78,7 @@ void EditHistory::Redo() {
 
 void EditHistory::Restore(const EditableFields& wanted) {
   restoring_ = true;
-  ParameterAccessors accessors(image_, link_);
-  WriteImageDifferences(accessors, wanted);
+  WriteSetup(image_, link_, wanted);
   known_ = CaptureEditable(image_);
   restoring_ = false;
   emit Restored();

@@ -36,6 +36,7 @@ enum DeviceSettingsByte : int {
   // bytes 7 and 8 are reserved: kept as read and sent back unchanged
 };
 inline constexpr uint8_t kStartVolumeDisabled = 127;
+inline constexpr uint8_t kVolumesByMode = 1;  // kSettingVolumeSaveMode "By mode"
 
 // --- Mic-controlled subwoofer (6 bytes, machine units) ---
 inline constexpr int kAutoSubBytes = 6;

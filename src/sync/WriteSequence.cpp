@@ -12,7 +12,6 @@
 namespace v7 {
 namespace {
 
-constexpr uint8_t kVolumesByMode = 1;
 constexpr int kEqAreaWriteBytes = 56;
 
 // In the machine's accustomed order. The mix pairs go out twice, once for each member's
