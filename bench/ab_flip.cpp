@@ -2,8 +2,9 @@
 // A/B flips between two setups against the simulated machine at 1 ms reply latency: the
 // difference writer (paced as a sequence is) next to the full write sequence, for setups that
 // differ in everything and for setups that differ in some EQ bands, and the setup writer the
-// program flips with, which takes whichever of the two sends fewer reports. Each iteration is one
-// flip, timed up to its last reply; the "reports" counter is what one flip sends.
+// program flips with, which sends the differences but the records of eight changed bands that fill
+// a memory write in one. Each iteration is one flip, timed up to its last reply; the "reports"
+// counter is what one flip sends.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
