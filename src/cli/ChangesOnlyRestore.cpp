@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "cli/CliArgs.h"
 #include "cli/CliText.h"
 #include "edit/EditableFields.h"
 #include "edit/ImageDifferenceWriter.h"
@@ -14,9 +15,6 @@
 namespace v7 {
 namespace {
 
-constexpr std::string_view kForceOption = "--force";
-constexpr std::string_view kChangesOnlyOption = "--changes-only";
-
 // What a full restore of the file would leave in the machine's editable fields.
 EditableFields WhatRestoreWrites(const ParameterImage& machine, const ParameterImage& file) {
   EditableFields wanted = CaptureEditable(file);
@@ -24,6 +22,7 @@ EditableFields WhatRestoreWrites(const ParameterImage& machine, const ParameterI
     wanted.dsp.micVolume = machine.dsp.micVolume;
     wanted.dsp.musicVolume = machine.dsp.musicVolume;
   }
+  wanted.dsp.echoEqBypass = machine.dsp.echoEqBypass;  // never part of the write sequence
   for (DynamicsRecord* record : {&wanted.musicDynamicsRecord, &wanted.micDynamicsRecord})
     if (IsUninitialisedRecord(*record)) *record = kWriteDefaultDynamicsRecord;
   return wanted;

@@ -26,9 +26,9 @@ using ModeFileDecoder = std::function<void(ParameterImage&)>;
 // restore --changes-only: the file's fields over what was read from the machine, then only the
 // writes for the fields that differ, through the difference writer. The fields a restore does
 // not send keep the machine's values: the master volumes unless the volume save mode is "By
-// mode", and whatever the file does not hold. Then the store into `pendingMode`, as restore
-// does. A machine whose parameters were not read (see MachineSession::ParametersRead) gets the
-// whole file, as restore sends it. Returns an exit code.
+// mode", the echo EQ bypass, and whatever the file does not hold. Then the store into
+// `pendingMode`, as restore does. A machine whose parameters were not read (see
+// MachineSession::ParametersRead) gets the whole file, as restore sends it. Returns an exit code.
 int RestoreChangesOnly(CliContext& context, MachineSession& session,
                        const ModeFileDecoder& decodeFile, int pendingMode);
 

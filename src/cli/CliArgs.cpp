@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliArgs.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "cli/NameSuggestions.h"
@@ -14,15 +13,23 @@
 namespace v7 {
 namespace {
 
-constexpr std::array<std::string_view, 6> kFilterTypeNames = {"off", "peq", "lp", "hp", "ls", "hs"};
+constexpr std::array<std::string_view, 6> kFilterTypeNames = {"OFF", "PEQ", "LP", "HP", "LS", "HS"};
 constexpr std::array<std::string_view, 6> kPageNames = {"mic",  "music",  "echo",
                                                         "main", "center", "sub"};
 
-// The shortest text that reads back as the same float ("0.1", "30").
-std::string DecimalText(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
+bool AllDigits(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An optional sign, digits, and for a decimal an optional point with digits on either side.
+bool IsPlainNumber(std::string_view text, NumberForm form) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  const size_t point = text.find('.');
+  if (point != std::string_view::npos && form == NumberForm::kWhole) return false;
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  return (!whole.empty() || !fraction.empty()) && AllDigits(whole) && AllDigits(fraction);
 }
 
 std::string RangeText(const std::string& min, const std::string& max, std::string_view unit) {
@@ -35,51 +42,50 @@ std::string Refusal(std::string_view argument, std::string_view text, std::strin
   return std::string(argument) + " " + std::string(text) + " " + std::string(reason);
 }
 
-// A name from the table, or its index; a number is checked against the table's size.
+// A name from the table in any letter case, or its index; a number is checked against the
+// table's size.
 Checked<int> CheckNameOrIndex(std::string_view what, std::string_view text,
                               std::span<const std::string_view> names) {
-  const std::string lower = AsciiLower(text);
   for (size_t i = 0; i < names.size(); ++i)
-    if (lower == names[i]) return {static_cast<int>(i), {}};
-  if (ParseInt(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+    if (EqualsIgnoringAsciiCase(text, names[i])) return {static_cast<int>(i), {}};
+  if (ReadNumber(text, NumberForm::kWhole))
     return CheckWhole(what, text, {0, static_cast<int>(names.size()) - 1}, "");
   return {std::nullopt, UnknownNameMessage(what, text, names)};
 }
 
 }  // namespace
 
+std::optional<double> ReadNumber(std::string_view text, NumberForm form) {
+  if (!IsPlainNumber(text, form)) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error == std::errc::result_out_of_range) {
+    // Too large when a significant digit stands before the point, else too small to matter.
+    const bool large = text.find_first_of("123456789") < text.find('.');
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    if (text.front() == '-') value = -value;
+  } else if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 std::optional<int> ParseInt(std::string_view text, int min, int max) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < min || value > max) return std::nullopt;
-  return value;
+  const std::optional<double> value = ReadNumber(text, NumberForm::kWhole);
+  if (!value || *value < min || *value > max) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-  const std::string copy(text);
-  if (copy.empty()) return std::nullopt;
-  char* end = nullptr;
-  const float value = std::strtof(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> ParseFilterType(std::string_view text) {
-  return CheckFilterType(text).value;
-}
-
-std::optional<int> ParsePage(std::string_view text) {
-  return CheckPage(text).value;
+std::string DecimalText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
 }
 
 std::span<const std::string_view> FilterTypeNames() {
   return kFilterTypeNames;
-}
-
-std::span<const std::string_view> PageNames() {
-  return kPageNames;
 }
 
 OptionSplit SplitOption(std::span<const std::string> args, std::string_view option) {
@@ -103,21 +109,22 @@ Checked<int> CheckFilterType(std::string_view text) {
 
 Checked<int> CheckWhole(std::string_view argument, std::string_view text, ParameterRange range,
                         std::string_view unit) {
-  const std::optional<int> value =
-      ParseInt(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  const std::optional<double> value = ReadNumber(text, NumberForm::kWhole);
   if (!value) return {std::nullopt, Refusal(argument, text, "is not a whole number")};
-  if (!range.Contains(*value))
+  if (*value < range.min || *value > range.max)
     return {std::nullopt, Refusal(argument, text,
                                   "is outside " + RangeText(std::to_string(range.min),
                                                             std::to_string(range.max), unit))};
-  return {value, {}};
+  return {static_cast<int>(*value), {}};
 }
 
 Checked<float> CheckDecimal(std::string_view argument, std::string_view text, float min, float max,
                             std::string_view unit) {
-  const std::optional<float> value = ParseFloat(text);
-  if (!value) return {std::nullopt, Refusal(argument, text, "is not a number")};
-  if (*value < min || *value > max)
+  const std::optional<double> read = ReadNumber(text, NumberForm::kDecimal);
+  if (!read) return {std::nullopt, Refusal(argument, text, "is not a number")};
+  // Compared as the editors hold it: "0.1" is the lowest Q, though the double is below 0.1f.
+  const float value = static_cast<float>(*read);
+  if (value < min || value > max)
     return {std::nullopt,
             Refusal(argument, text,
                     "is outside " + RangeText(DecimalText(min), DecimalText(max), unit))};

@@ -11,23 +11,20 @@
 
 namespace v7 {
 
-// Parsers for v7ctl's arguments: each returns nothing when the text is not a valid value, so
-// the caller can print the command's usage line.
+// How a number may be written: whole, or with a decimal point and a fraction.
+enum class NumberForm { kWhole, kDecimal };
 
-// The highest frequency a band record can hold (a 16-bit field).
-inline constexpr int kMaxBandFrequency = 65535;
+// The one reader of v7ctl's numbers: an optional sign and decimal digits (and, for a decimal,
+// a point and more digits), nothing else: no spaces, exponent, hex, infinity or NaN. Nothing
+// when the text is not such a number. A number too large for a double reads as infinity, so
+// every range check refuses it as outside.
+std::optional<double> ReadNumber(std::string_view text, NumberForm form);
 
-// A whole decimal number within [min, max].
+// A whole number within [min, max], or nothing.
 std::optional<int> ParseInt(std::string_view text, int min, int max);
-// A finite decimal number (as a 32-bit float, which is what the editors hold).
-std::optional<float> ParseFloat(std::string_view text);
-// 0..5 or OFF, PEQ, LP, HP, LS, HS in any letter case.
-std::optional<int> ParseFilterType(std::string_view text);
-// 0..5 or mic, music, echo, main, center, sub in any letter case.
-std::optional<int> ParsePage(std::string_view text);
-// The names those two take, in code order (lower case).
+// The filter types' names in code order, as the help spells them ("PEQ"); they are read in any
+// letter case, as the pages' names are.
 std::span<const std::string_view> FilterTypeNames();
-std::span<const std::string_view> PageNames();
 
 // A value checked against the range the program allows: the value, or the message that
 // refuses it, naming the argument, the text given and the range ("mic-volume 999 is outside
@@ -43,6 +40,8 @@ Checked<int> CheckWhole(std::string_view argument, std::string_view text, Parame
 // A decimal number within [min, max].
 Checked<float> CheckDecimal(std::string_view argument, std::string_view text, float min, float max,
                             std::string_view unit);
+// The shortest text that reads back as the same float ("0.1", "30").
+std::string DecimalText(float value);
 
 // The arguments without every `option` among them, and whether it was there.
 struct OptionSplit {
@@ -50,7 +49,12 @@ struct OptionSplit {
   std::vector<std::string> rest;
 };
 OptionSplit SplitOption(std::span<const std::string> args, std::string_view option);
+
+// The commands' own options.
 inline constexpr std::string_view kJsonOption = "--json";
+inline constexpr std::string_view kForceOption = "--force";
+inline constexpr std::string_view kChangesOnlyOption = "--changes-only";
+inline constexpr std::string_view kFromOption = "--from";
 
 // A page or filter type by name or number; an unknown name is refused with the closest names,
 // a number outside 0..5 with the range.

@@ -9,19 +9,8 @@
 namespace v7 {
 namespace {
 
-// The second and later simulated machines: /dev/hidraw-v7sim2, serial V7SIM0002 and so on.
-std::string SimulatedPath(int index) {
-  const std::string path = SimulatedMachine::kDefaultPath;
-  return index == 0 ? path : path + std::to_string(index + 1);
-}
-
-std::string SimulatedSerial(int index) {
-  std::string number = std::to_string(index + 1);
-  return "V7SIM" + std::string(4 - std::min<size_t>(4, number.size()), '0') + number;
-}
-
 std::unique_ptr<SimulatedMachine> MakeMachine(const GlobalOptions& options, int index) {
-  auto machine = std::make_unique<SimulatedMachine>(SimulatedPath(index));
+  auto machine = std::make_unique<SimulatedMachine>(SimulatedBackend::SimulatedPath(index));
   machine->SetLatency(std::chrono::milliseconds(options.simLatencyMs));
   machine->SetDropReplies(options.simSilent);
   if (index == 0 && !options.simModel.empty()) machine->SetModelName(options.simModel);
@@ -38,7 +27,7 @@ CliBackend::CliBackend(const GlobalOptions& options) {
   std::vector<SimulatedPort> ports;
   for (int i = 0; i < options.simMachines; ++i) {
     machines_.push_back(MakeMachine(options, i));
-    ports.push_back({machines_.back().get(), SimulatedSerial(i)});
+    ports.push_back({machines_.back().get(), SimulatedBackend::SimulatedSerial(i)});
   }
   backend_ = std::make_unique<SimulatedBackend>(std::move(ports));
 }

@@ -20,6 +20,10 @@ int PrintUsage(CliContext& context, std::string_view command) {
   return kExitUsage;
 }
 
+int RefuseOrShowUsage(CliContext& context, const std::string& refusal, std::string_view command) {
+  return refusal.empty() ? PrintUsage(context, command) : Refuse(context, refusal);
+}
+
 int PrintFileError(CliContext& context, std::string_view action, const std::string& path,
                    int errorCode) {
   context.err.Error("cannot " + std::string(action) + " " + path + ": " +

@@ -56,6 +56,8 @@ struct CliContext {
 int Refuse(CliContext& context, const std::string& refusal);
 // Prints the command's usage line on standard error; returns kExitUsage.
 int PrintUsage(CliContext& context, std::string_view command);
+// Refuse with the refusal, or print the usage line when there is none; returns kExitUsage.
+int RefuseOrShowUsage(CliContext& context, const std::string& refusal, std::string_view command);
 // "v7ctl: cannot <action> <path>: <system reason>"; returns kExitFailure.
 int PrintFileError(CliContext& context, std::string_view action, const std::string& path,
                    int errorCode);

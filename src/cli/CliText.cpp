@@ -62,6 +62,7 @@ constexpr std::string_view kHelpHead =
     "\n"
     "Machine commands (each checks the machine's identity, then reads what it needs):\n"
     "  list [--json]                  every connected V7: path, serial number, model\n"
+    "                                 (or \"not answering\", \"not opened\")\n"
     "  info [--json]                  model, MCU version, protocol and current mode\n"
     "  backup FILE                    save the machine's parameters as a mode file\n"
     "  restore [--force] FILE         write a mode file to the machine; a name such as\n"
@@ -84,7 +85,10 @@ constexpr std::string_view kHelpTail =
     "  eq PAGE BAND TYPE FREQ GAIN Q  set one EQ band (BAND from 1) within the band\n"
     "                                 editor's limits (else refused): 20..20000 Hz,\n"
     "                                 +-15 dB (0 for LP and HP),\n"
-    "                                 Q 0.1..30 for PEQ, 0.1..2 for the other types\n"
+    "                                 Q 0.1..30 for PEQ, 0.1..2 for the other types;\n"
+    "                                 the machine keeps gains in tenths of a dB and Q\n"
+    "                                 in thousandths (a finer value is said to be\n"
+    "                                 stored so)\n"
     "  eq-reset PAGE                  reset an equaliser to its defaults\n"
     "  eq-export PAGE [FILE]          print or write the page's bands as a filter list\n"
     "                                 (Filter 1: ON PK Fc 105 Hz Gain -3.1 dB Q 0.70)\n"
@@ -99,10 +103,12 @@ constexpr std::string_view kHelpTail =
     "  new FILE                       write a mode file of the start-up parameters\n"
     "  dump FILE                      print every field of a mode file as JSON, with\n"
     "                                 looksValid and the reason when it does not look valid\n"
-    "  coeffs TYPE FREQ GAIN Q        the band's DSP words: A1 A2 B0 B1 B2\n"
+    "  coeffs TYPE FREQ GAIN Q        the band's DSP words: A1 A2 B0 B1 B2 (the values\n"
+    "                                 within eq's limits; curve takes a decimal FREQ)\n"
     "  mode-of NAME                   the mode (0..3) a file name designates, or -1\n"
     "  curve TYPE FREQ GAIN Q         the band's 512-point display response\n"
     "  gate-data THRESHOLD            the noise gate's record and table for a threshold\n"
+    "                                 (-88..-20 dB)\n"
     "\n"
     "PAGE: 0..5 or mic, music, echo, main, center, sub.\n"
     "TYPE: 0..5 or OFF, PEQ, LP, HP, LS, HS.\n"
@@ -110,7 +116,8 @@ constexpr std::string_view kHelpTail =
     "Long commands show their progress on standard error when it is a terminal.\n"
     "\n"
     "Exit status: 0 success, 1 bad arguments or a value outside its range, 2 no machine\n"
-    "found, 3 another model answered, 4 a file or the machine failed.\n";
+    "found (list: none, or none that --device names) or not answering, 3 another model\n"
+    "answered, 4 a file or the machine failed.\n";
 
 constexpr std::string_view kNamesLabel = "      names:";
 constexpr size_t kNamesIndent = 13;
@@ -149,6 +156,10 @@ std::string_view HelpText() {
   static const std::string help =
       std::string(kHelpHead) + ParameterNameLines() + std::string(kHelpTail);
   return help;
+}
+
+std::string NoMachineWith(std::string_view selector) {
+  return "no V7 machine with path or serial number '" + std::string(selector) + "'";
 }
 
 std::string_view UdevRules() {

@@ -21,7 +21,6 @@
 namespace v7 {
 namespace {
 
-constexpr std::string_view kFromOption = "--from";
 // Far more than any filter list; a larger file is not one.
 constexpr size_t kMaxTextBytes = 1 << 20;
 
@@ -32,7 +31,9 @@ struct EqTextArgs {
   std::string modeFile;
 };
 
-std::optional<EqTextArgs> ParseEqTextArgs(CommandArgs args, bool fileRequired) {
+// The arguments, or why not: the page's refusal (with the closest names), or no message when
+// they do not fit the usage line.
+Checked<EqTextArgs> CheckEqTextArgs(CommandArgs args, bool fileRequired) {
   std::vector<std::string> positional;
   EqTextArgs parsed;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -41,17 +42,16 @@ std::optional<EqTextArgs> ParseEqTextArgs(CommandArgs args, bool fileRequired) {
     } else if (i + 1 < args.size() && parsed.modeFile.empty()) {
       parsed.modeFile = args[++i];
     } else {
-      return std::nullopt;
+      return {};
     }
   }
   const size_t wanted = fileRequired ? 2 : positional.size();
-  if (positional.empty() || positional.size() != wanted || positional.size() > 2)
-    return std::nullopt;
-  const std::optional<int> page = ParsePage(positional[0]);
-  if (!page) return std::nullopt;
-  parsed.page = *page;
+  if (positional.empty() || positional.size() != wanted || positional.size() > 2) return {};
+  const Checked<int> page = CheckPage(positional[0]);
+  if (!page.value) return {std::nullopt, page.refusal};
+  parsed.page = *page.value;
   if (positional.size() == 2) parsed.file = positional[1];
-  return parsed;
+  return {parsed, {}};
 }
 
 int WithMachineRead(CliContext& context, const std::function<int(MachineSession&)>& work) {
@@ -166,33 +166,35 @@ int ImportIntoMachine(CliContext& context, const EqTextArgs& a, const std::strin
 }  // namespace
 
 int RunEqExport(CliContext& context, CommandArgs args) {
-  const std::optional<EqTextArgs> a = ParseEqTextArgs(args, false);
-  if (!a) return PrintUsage(context, "eq-export");
-  if (!a->modeFile.empty()) {
-    const std::optional<std::vector<uint8_t>> bytes = ReadModeFileBytes(context, a->modeFile);
+  const Checked<EqTextArgs> checked = CheckEqTextArgs(args, false);
+  if (!checked.value) return RefuseOrShowUsage(context, checked.refusal, "eq-export");
+  const EqTextArgs& a = *checked.value;
+  if (!a.modeFile.empty()) {
+    const std::optional<std::vector<uint8_t>> bytes = ReadModeFileBytes(context, a.modeFile);
     if (!bytes) return kExitFailure;
     ParameterImage image;
     DecodeModeFile(*bytes, image);
-    return WriteOrPrint(context, a->file, ExportParametricEqText(image.eqArea, a->page));
+    return WriteOrPrint(context, a.file, ExportParametricEqText(image.eqArea, a.page));
   }
   return WithMachineRead(context, [&](MachineSession& session) {
-    return WriteOrPrint(context, a->file, ExportParametricEqText(session.Image().eqArea, a->page));
+    return WriteOrPrint(context, a.file, ExportParametricEqText(session.Image().eqArea, a.page));
   });
 }
 
 int RunEqImport(CliContext& context, CommandArgs args) {
-  const std::optional<EqTextArgs> a = ParseEqTextArgs(args, true);
-  if (!a) return PrintUsage(context, "eq-import");
-  const std::optional<std::string> text = ReadText(context, a->file);
+  const Checked<EqTextArgs> checked = CheckEqTextArgs(args, true);
+  if (!checked.value) return RefuseOrShowUsage(context, checked.refusal, "eq-import");
+  const EqTextArgs& a = *checked.value;
+  const std::optional<std::string> text = ReadText(context, a.file);
   if (!text) return kExitFailure;
   // Checked before the machine or the mode file is touched: a refused text changes nothing.
-  const EqTextParse parsed = ParseParametricEqText(*text, ParameterImage::BandCountOfPage(a->page));
+  const EqTextParse parsed = ParseParametricEqText(*text, ParameterImage::BandCountOfPage(a.page));
   if (parsed.error) {
-    context.err.Error(a->file + ": " + EnglishEqTextError(*parsed.error));
+    context.err.Error(a.file + ": " + EnglishEqTextError(*parsed.error));
     return kExitUsage;
   }
-  return a->modeFile.empty() ? ImportIntoMachine(context, *a, *text)
-                             : ImportIntoModeFile(context, *a, *text);
+  return a.modeFile.empty() ? ImportIntoMachine(context, a, *text)
+                            : ImportIntoModeFile(context, a, *text);
 }
 
 }  // namespace v7

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "cli/BandArgs.h"
 #include "cli/ChangesOnlyRestore.h"
 #include "cli/CliArgs.h"
 #include "cli/CliBackend.h"
@@ -16,11 +16,12 @@
 #include "cli/MachineSession.h"
 #include "cli/ModeFileJson.h"
 #include "cli/NameSuggestions.h"
-#include "dsp/EqLimits.h"
+#include "edit/ImageDifferenceWriter.h"
 #include "edit/ParameterWriter.h"
 #include "files/AtomicFile.h"
 #include "files/FileNames.h"
 #include "files/ModeFile.h"
+#include "params/DspCodec.h"
 #include "params/DspFieldTable.h"
 #include "params/ParameterCatalogue.h"
 #include "protocol/Commands.h"
@@ -131,35 +132,19 @@ PartialRead ReadsForChanges(const std::vector<ParameterChange>& changes) {
 
 // --- eq PAGE BAND TYPE FREQ GAIN Q ---
 
-struct BandValues {
-  int type;
-  int freqHz;
-  float gainDb;
-  float q;
-};
-
-// The type's name as the help spells it ("PEQ").
-std::string TypeName(int type) {
-  std::string name(FilterTypeNames()[static_cast<size_t>(type)]);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
-}
-
-// A band the band editor could have made, taken exactly as given; anything beyond the
-// editor's limits is refused with them.
-Checked<BandValues> CheckBand(int type, CommandArgs values) {
-  const FilterType filter = FilterTypeFromCode(type);
-  const ParameterRange frequencies = {static_cast<int>(kEqMinFrequencyHz),
-                                      static_cast<int>(kEqMaxFrequencyHz)};
-  const Checked<int> freq = CheckWhole("frequency", values[0], frequencies, "Hz");
-  if (!freq.value) return {std::nullopt, freq.refusal};
-  const Checked<float> gain = CheckDecimal("gain", values[1], LimitEqGain(filter, kEqMinGainDb),
-                                           LimitEqGain(filter, kEqMaxGainDb), "dB");
-  if (!gain.value)
-    return {std::nullopt, gain.refusal + (HasGain(filter) ? "" : " for " + TypeName(type))};
-  const Checked<float> q = CheckDecimal("Q", values[2], kEqMinQ, MaxEqQ(filter), "");
-  if (!q.value) return {std::nullopt, q.refusal + " for " + TypeName(type)};
-  return {BandValues{type, *freq.value, *gain.value, *q.value}, {}};
+// The band as its record keeps it (gain in tenths of a dB, Q in thousandths, as the record's
+// encoder rounds them), so that the coefficients sent beside the record are the ones it stands
+// for. A value the record cannot hold exactly is said to be stored so, on standard error.
+EqBandSettings AtRecordResolution(CliContext& context, const BandValues& given,
+                                  CommandArgs gainAndQ) {
+  const EqBandSettings wanted = {given.gainDb, static_cast<int>(given.freqHz), given.q, given.type};
+  const EqBandSettings stored = SettingsForBandRecord(EncodeEqBand(wanted).data());
+  if (stored.gainDb != wanted.gainDb)
+    context.err.Error("gain " + gainAndQ[0] + " dB is stored as " + DecimalText(stored.gainDb) +
+                      " dB");
+  if (stored.q != wanted.q)
+    context.err.Error("Q " + gainAndQ[1] + " is stored as " + DecimalText(stored.q));
+  return stored;
 }
 
 // --- mode load|store|factory N ---
@@ -287,11 +272,9 @@ int RunEq(CliContext& context, CommandArgs args) {
   const ParameterRange bands = {1, ParameterImage::BandCountOfPage(*page.value)};
   const Checked<int> band = CheckWhole("band", args[1], bands, "");
   if (!band.value) return Refuse(context, band.refusal);
-  const Checked<int> type = CheckFilterType(args[2]);
-  if (!type.value) return Refuse(context, type.refusal);
-  const Checked<BandValues> values = CheckBand(*type.value, args.subspan(3));
+  const Checked<BandValues> values = CheckBand(args.subspan(2), NumberForm::kWhole);
   if (!values.value) return Refuse(context, values.refusal);
-  const BandValues& b = *values.value;
+  const EqBandSettings b = AtRecordResolution(context, *values.value, args.subspan(4));
   return WithMachine(context, {}, [&](MachineSession& session) {
     return SentOrFailed(context, session.Accessors().SetEqBand(*page.value, *band.value - 1, b.type,
                                                                b.freqHz, b.gainDb, b.q));

@@ -50,10 +50,9 @@ int MachineSession::ReportOpenFailure(OpenResult result) {
         "the machine was found but may not be opened (permission denied); install the udev "
         "rule printed by 'v7ctl --print-udev-rules'");
   } else if (!selector_.empty()) {
-    context_.err.Error("no V7 machine with path or serial number '" + selector_ +
-                       "' (see v7ctl list)");
+    context_.err.Error(NoMachineWith(selector_) + " (see v7ctl list)");
   } else {
-    context_.err.Error("no V7 machine found (USB 2010:0115)");
+    context_.err.Error(kNoMachineFound);
   }
   return kExitNoMachine;
 }
@@ -83,10 +82,14 @@ int MachineSession::ConnectReadingAll() {
   return ConcludeRead(result, progress.MissedReplies());
 }
 
-std::optional<std::string> MachineSession::Identify() {
-  if (link_->OpenUsbDevice() != OpenResult::kOpened) return std::nullopt;
-  if (!RanToTheEnd(ReadIdentityAnd(*link_, image_, {})) || !AwaitReply()) return std::nullopt;
-  return image_.modelName;
+MachineIdentity MachineSession::Identify() {
+  using State = MachineIdentity::State;
+  if (link_->OpenUsbDevice() != OpenResult::kOpened) return {State::kNotOpened, {}};
+  ProgressLine counted(context_.err, false, *link_, "", 0);
+  const SyncResult result = ReadIdentityAnd(counted, image_, {});
+  if (!RanToTheEnd(result) || counted.MissedReplies() > 0 || !AwaitReply())
+    return {State::kNotAnswering, {}};
+  return {State::kAnswered, image_.modelName};
 }
 
 bool MachineSession::AwaitReply() {

@@ -16,6 +16,13 @@
 
 namespace v7 {
 
+// What a machine said when asked who it is.
+struct MachineIdentity {
+  enum class State { kNotOpened, kNotAnswering, kAnswered };
+  State state;
+  std::string model;  // empty unless it answered
+};
+
 // One connection of v7ctl to one machine (real or simulated, the one `selector` names or the
 // first found): opens it, reads what the command needs, checks the model as the program does
 // on every connection, and says goodbye when it ends. The machine was present when v7ctl
@@ -31,9 +38,10 @@ class MachineSession {
   // Returns an exit code: kExitOk, kExitNoMachine, kExitModelMismatch or kExitFailure (the
   // message is already printed).
   int Connect(const PartialRead& plan);
-  // Opens the link and asks for the identity alone, checking nothing: the model name, or
-  // nothing when the machine could not be opened or did not answer. Prints no message.
-  std::optional<std::string> Identify();
+  // Opens the link and asks for the identity alone, checking nothing. A machine that left a
+  // request unanswered did not answer: the image's name would be the start-up one. Prints no
+  // message.
+  MachineIdentity Identify();
   // Opens the link and runs the whole read sequence (for a command that keeps everything).
   // Same exit codes as Connect.
   int ConnectReadingAll();

@@ -33,18 +33,23 @@ std::string Alternatives(const std::vector<std::string_view>& names) {
 size_t EditDistance(std::string_view a, std::string_view b) {
   const std::string x = AsciiLower(a);
   const std::string y = AsciiLower(b);
+  // Three rows of the table: the one two back (for a swap), the last one and the new one.
+  std::vector<size_t> twoBack(y.size() + 1);
+  std::vector<size_t> last(y.size() + 1);
   std::vector<size_t> row(y.size() + 1);
-  std::iota(row.begin(), row.end(), size_t{0});
+  std::iota(last.begin(), last.end(), size_t{0});
   for (size_t i = 1; i <= x.size(); ++i) {
-    size_t diagonal = row[0];
     row[0] = i;
     for (size_t j = 1; j <= y.size(); ++j) {
-      const size_t replaced = diagonal + (x[i - 1] == y[j - 1] ? 0 : 1);
-      diagonal = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, replaced});
+      const size_t replaced = last[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1);
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, replaced});
+      if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
+        row[j] = std::min(row[j], twoBack[j - 2] + 1);
     }
+    std::swap(twoBack, last);
+    std::swap(last, row);
   }
-  return row[y.size()];
+  return last[y.size()];
 }
 
 std::vector<std::string_view> ClosestNames(std::string_view given,

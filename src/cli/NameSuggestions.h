@@ -8,8 +8,8 @@
 
 namespace v7 {
 
-// Edits (insert, delete, replace one character) from one name to the other, letter case
-// ignored.
+// Edits (insert, delete or replace one character, or swap two neighbours) from one name to the
+// other, letter case ignored.
 size_t EditDistance(std::string_view a, std::string_view b);
 
 // The names a mistyped one most likely meant: the nearest by edit distance when they are near

@@ -2,10 +2,11 @@
 #include "cli/OfflineCommands.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "cli/CliArgs.h"
+#include "cli/BandArgs.h"
 #include "cli/CliText.h"
 #include "cli/ModeFileJson.h"
 #include "dsp/GateCurve.h"
@@ -14,47 +15,20 @@
 #include "files/FileNames.h"
 #include "files/ModeFile.h"
 #include "params/DspCoefficients.h"
+#include "params/ParameterCatalogue.h"
 
 namespace v7 {
 namespace {
 
-// TYPE FREQ GAIN Q of one band. Q must be positive. The DSP takes whole Hz; the display
-// response takes any positive frequency.
-struct BandArgs {
-  int type;
-  float freqHz;
-  float gainDb;
-  float q;
-};
+constexpr size_t kBandArgCount = 4;  // TYPE FREQ GAIN Q
 
-enum class FrequencyKind { kWholeHz, kAnyPositive };
-
-std::optional<float> ParseFrequency(std::string_view text, FrequencyKind kind) {
-  if (kind == FrequencyKind::kWholeHz) {
-    const std::optional<int> hz = ParseInt(text, 1, kMaxBandFrequency);
-    return hz ? std::optional<float>(static_cast<float>(*hz)) : std::nullopt;
-  }
-  const std::optional<float> hz = ParseFloat(text);
-  return hz && *hz > 0.0f ? hz : std::nullopt;
-}
-
-std::optional<BandArgs> ParseBandArgs(CommandArgs args, FrequencyKind kind) {
-  if (args.size() != 4) return std::nullopt;
-  const std::optional<int> type = ParseFilterType(args[0]);
-  const std::optional<float> freq = ParseFrequency(args[1], kind);
-  const std::optional<float> gain = ParseFloat(args[2]);
-  const std::optional<float> q = ParseFloat(args[3]);
-  if (!type || !freq || !gain || !q || *q <= 0.0f) return std::nullopt;
-  return BandArgs{*type, *freq, *gain, *q};
-}
-
-// The command's usage, after the closest names when the type is not one.
-int RefuseBand(CliContext& context, CommandArgs args, std::string_view command) {
-  if (args.size() == 4) {
-    const Checked<int> type = CheckFilterType(args[0]);
-    if (!type.value) context.err.Error(type.refusal);
-  }
-  return PrintUsage(context, command);
+// Runs `work` on the band the arguments give, or refuses them: the usage line for a wrong
+// count, else the message naming the value and its range.
+int WithBand(CliContext& context, CommandArgs args, std::string_view command, NumberForm frequency,
+             const std::function<int(const BandValues&)>& work) {
+  if (args.size() != kBandArgCount) return PrintUsage(context, command);
+  const Checked<BandValues> band = CheckBand(args, frequency);
+  return band.value ? work(*band.value) : Refuse(context, band.refusal);
 }
 
 std::string HexBytes(std::span<const uint8_t> bytes) {
@@ -88,12 +62,12 @@ int RunDump(CliContext& context, CommandArgs args) {
 }
 
 int RunCoeffs(CliContext& context, CommandArgs args) {
-  const std::optional<BandArgs> band = ParseBandArgs(args, FrequencyKind::kWholeHz);
-  if (!band) return RefuseBand(context, args, "coeffs");
-  const DspCoefficients c = ComputeDspCoefficients(band->type, static_cast<int>(band->freqHz),
-                                                   band->gainDb, band->q, 0.0);
-  context.out << c.a1 << ' ' << c.a2 << ' ' << c.b0 << ' ' << c.b1 << ' ' << c.b2 << '\n';
-  return kExitOk;
+  return WithBand(context, args, "coeffs", NumberForm::kWhole, [&](const BandValues& band) {
+    const DspCoefficients c =
+        ComputeDspCoefficients(band.type, static_cast<int>(band.freqHz), band.gainDb, band.q, 0.0);
+    context.out << c.a1 << ' ' << c.a2 << ' ' << c.b0 << ' ' << c.b1 << ' ' << c.b2 << '\n';
+    return kExitOk;
+  });
 }
 
 int RunModeOf(CliContext& context, CommandArgs args) {
@@ -103,25 +77,28 @@ int RunModeOf(CliContext& context, CommandArgs args) {
 }
 
 int RunCurve(CliContext& context, CommandArgs args) {
-  const std::optional<BandArgs> band = ParseBandArgs(args, FrequencyKind::kAnyPositive);
-  if (!band) return RefuseBand(context, args, "curve");
-  const DisplayResponse response =
-      BandDisplayResponse(FilterTypeFromCode(band->type), band->freqHz, band->gainDb, band->q);
-  char line[80];
-  for (int i = 0; i < kResponsePoints; ++i) {
-    std::snprintf(line, sizeof line, "%d %.9g %.9g\n", i,
-                  static_cast<double>(response.frequencyHz[i]),
-                  static_cast<double>(response.gainDb[i]));
-    context.out << line;
-  }
-  return kExitOk;
+  return WithBand(context, args, "curve", NumberForm::kDecimal, [&](const BandValues& band) {
+    const DisplayResponse response =
+        BandDisplayResponse(FilterTypeFromCode(band.type), band.freqHz, band.gainDb, band.q);
+    char line[80];
+    for (int i = 0; i < kResponsePoints; ++i) {
+      std::snprintf(line, sizeof line, "%d %.9g %.9g\n", i,
+                    static_cast<double>(response.frequencyHz[i]),
+                    static_cast<double>(response.gainDb[i]));
+      context.out << line;
+    }
+    return kExitOk;
+  });
 }
 
 int RunGateData(CliContext& context, CommandArgs args) {
   if (args.size() != 1) return PrintUsage(context, "gate-data");
-  const std::optional<float> threshold = ParseFloat(args[0]);
-  if (!threshold) return PrintUsage(context, "gate-data");
-  const GateData data = BuildGateData(*threshold);
+  // Both gates take the same thresholds.
+  const ParameterRange range = ParameterOf(ParameterId::kMicGateThreshold).range;
+  const Checked<float> threshold = CheckDecimal("threshold", args[0], static_cast<float>(range.min),
+                                                static_cast<float>(range.max), "dB");
+  if (!threshold.value) return Refuse(context, threshold.refusal);
+  const GateData data = BuildGateData(*threshold.value);
   context.out << "record: " << HexBytes(data.record) << '\n'
               << "table: " << HexBytes(data.table) << '\n';
   return kExitOk;

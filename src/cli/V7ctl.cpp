@@ -81,8 +81,30 @@ constexpr auto kGlobalOptions = std::to_array<std::string_view>(
 constexpr auto kValueOptions =
     std::to_array<std::string_view>({"--sim-model", "--sim-latency", "--sim-machines", "--device"});
 
+constexpr auto kCommandOptions =
+    std::to_array<std::string_view>({kJsonOption, kForceOption, kChangesOnlyOption, kFromOption});
+
 bool IsGlobalOption(std::string_view arg) {
   return std::ranges::find(kGlobalOptions, arg) != kGlobalOptions.end();
+}
+
+// What an unknown option after the command may have meant: any option.
+std::span<const std::string_view> EveryOption() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all(kGlobalOptions.begin(), kGlobalOptions.end());
+    all.insert(all.end(), kCommandOptions.begin(), kCommandOptions.end());
+    return all;
+  }();
+  return names;
+}
+
+// An argument after the command. A word that looks like a long option must be one of the
+// commands' own; anything else (a negative value such as -20 too) is an argument.
+void TakeCommandArg(const std::string& arg, ParsedOptions& parsed) {
+  if (arg.starts_with("--") && std::ranges::find(kCommandOptions, arg) == kCommandOptions.end())
+    parsed.error = UnknownNameMessage("option", arg, EveryOption());
+  else
+    parsed.commandArgs.push_back(arg);
 }
 
 // The option without a value at args[i].
@@ -101,7 +123,7 @@ void TakeFlag(const std::string& arg, ParsedOptions& parsed) {
   } else if (arg == "--trace") {
     parsed.options.trace = true;
   } else {
-    parsed.error = "unknown option '" + arg + "'";
+    parsed.error = UnknownNameMessage("option", arg, kGlobalOptions);
   }
 }
 
@@ -130,7 +152,8 @@ void TakeValue(const std::string& arg, const std::string& value, ParsedOptions& 
 
 // Global options may come before or after the command. Before it, anything starting with '-'
 // is one; after it, only the global options' own names are, so that negative values and the
-// command's own options reach the command; "--" after the command ends the options.
+// command's own options reach the command; "--" after the command ends the options, and what
+// follows it reaches the command whatever it looks like.
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   bool optionsEnded = false;
@@ -139,8 +162,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     const bool afterCommand = !parsed.command.empty();
     if (afterCommand && !optionsEnded && arg == "--") {
       optionsEnded = true;
-    } else if (afterCommand && (optionsEnded || !IsGlobalOption(arg))) {
+    } else if (afterCommand && optionsEnded) {
       parsed.commandArgs.push_back(arg);
+    } else if (afterCommand && !IsGlobalOption(arg)) {
+      TakeCommandArg(arg, parsed);
     } else if (!arg.starts_with("-")) {
       parsed.command = arg;
     } else if (std::ranges::find(kValueOptions, arg) == kValueOptions.end()) {
@@ -195,7 +220,7 @@ int RunV7ctl(const std::vector<std::string>& args, std::ostream& out, std::ostre
   ParsedOptions parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
     err.Error(parsed.error);
-    err.Text(UsageOf(""));
+    err.Text(UsageOf(parsed.command));
     return kExitUsage;
   }
   const std::string& name = parsed.command;

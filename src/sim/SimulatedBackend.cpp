@@ -1,10 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SimulatedBackend.h"
 
+#include <algorithm>
+
 #include "sim/SimulatedHidDevice.h"
 #include "sim/SimulatedMachine.h"
 
 namespace v7 {
+namespace {
+
+constexpr std::string_view kSerialPrefix = "V7SIM";
+constexpr size_t kSerialDigits = 4;
+
+}  // namespace
+
+std::string SimulatedBackend::SimulatedPath(int index) {
+  const std::string path = SimulatedMachine::kDefaultPath;
+  return index == 0 ? path : path + std::to_string(index + 1);
+}
+
+std::string SimulatedBackend::SimulatedSerial(int index) {
+  const std::string number = std::to_string(index + 1);
+  const size_t zeros = kSerialDigits - std::min(kSerialDigits, number.size());
+  return std::string(kSerialPrefix) + std::string(zeros, '0') + number;
+}
 
 bool SimulatedBackend::Enumerate(std::vector<HidInterfaceInfo>& interfaces) {
   interfaces.clear();

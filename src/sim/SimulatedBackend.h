@@ -26,8 +26,13 @@ class SimulatedBackend : public HidBackend {
   static constexpr uint16_t kVendorId = 0x2010;
   static constexpr uint16_t kProductId = 0x0115;
 
-  // One machine without a serial number.
-  explicit SimulatedBackend(SimulatedMachine& machine) : ports_{{&machine, {}}} {}
+  // The path and serial number of the simulated machine at `index` (from 0), the same in both
+  // programs: /dev/hidraw-v7sim and V7SIM0001, then /dev/hidraw-v7sim2 and V7SIM0002 and so on.
+  static std::string SimulatedPath(int index);
+  static std::string SimulatedSerial(int index);
+
+  // One machine, with the first simulated machine's serial number.
+  explicit SimulatedBackend(SimulatedMachine& machine) : ports_{{&machine, SimulatedSerial(0)}} {}
   explicit SimulatedBackend(std::vector<SimulatedPort> ports) : ports_(std::move(ports)) {}
   bool Enumerate(std::vector<HidInterfaceInfo>& interfaces) override;
   HidOpenResult Open(const std::string& path) override;

@@ -134,8 +134,8 @@ TEST_F(ChangesOnlyRestore, AFileNamingAModeIsStoredThereAfterItsChanges) {
 }
 
 // As a full restore: master volumes only when the machine keeps them by mode (the simulated
-// machine keeps them by power), the gate switches a file holds, and a record never written
-// taken as the write default, which the simulated machine already holds.
+// machine keeps them by power), never the echo EQ bypass, the gate switches a file holds, and a
+// record never written taken as the write default, which the simulated machine already holds.
 TEST_F(ChangesOnlyRestore, SendsWhatAFullRestoreWouldChange) {
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadFileBytes(machineFile_, kModeFileCheckBytes, bytes).ok);
@@ -143,6 +143,7 @@ TEST_F(ChangesOnlyRestore, SendsWhatAFullRestoreWouldChange) {
   DecodeModeFile(bytes, image);
   ASSERT_EQ(image.musicDynamicsRecord, kWriteDefaultDynamicsRecord);
   image.dsp.micVolume -= 10;
+  image.dsp.echoEqBypass = image.dsp.echoEqBypass == 0 ? 1 : 0;
   image.dsp.micDynamicsSwitch = image.dsp.micDynamicsSwitch == 0 ? 1 : 0;
   image.musicDynamicsRecord.fill(0xFF);
   const std::string path = Path("gates.V7M");

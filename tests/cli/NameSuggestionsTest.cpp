@@ -12,7 +12,7 @@ constexpr auto kNames =
     std::to_array<std::string_view>({"mic-volume", "music-volume", "main-mic", "main-music",
                                      "echo-time", "mic-gate-threshold", "music-gate-threshold"});
 
-TEST(NameSuggestions, EditDistanceCountsSingleCharacterEditsIgnoringCase) {
+TEST(NameSuggestions, EditDistanceCountsSingleCharacterEditsAndSwapsIgnoringCase) {
   struct Case {
     std::string_view a, b;
     size_t distance;
@@ -22,8 +22,12 @@ TEST(NameSuggestions, EditDistanceCountsSingleCharacterEditsIgnoringCase) {
       {"abc", "", 3},
       {"mic", "MIC", 0},
       {"kitten", "sitting", 3},
-      {"center", "centre", 2},
       {"echo-tme", "echo-time", 1},
+      // Two neighbours swapped are one slip.
+      {"center", "centre", 1},
+      {"PQE", "peq", 1},
+      {"mic-vloume", "mic-volume", 1},
+      {"ca", "abc", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(EditDistance(c.a, c.b), c.distance) << c.a << "/" << c.b;
 }

@@ -311,12 +311,8 @@ TEST(V7ctl, BadArgumentsPrintTheCommandsUsageAndExitOne) {
     const char* usage;
   };
   const Case cases[] = {
-      {{"coeffs", "XX", "1000", "0", "1"},
-       "v7ctl: unknown type 'XX'\nusage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
-      {{"curve", "lps", "1000", "0", "1"},
-       "v7ctl: unknown type 'lps'; did you mean lp or ls?\nusage: v7ctl curve TYPE FREQ GAIN Q\n"},
-      {{"coeffs", "PEQ", "1000", "0", "0"}, "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
-      {{"curve", "PEQ", "1000", "0", "-1"}, "usage: v7ctl curve TYPE FREQ GAIN Q\n"},
+      {{"coeffs", "PEQ", "1000", "0"}, "usage: v7ctl coeffs TYPE FREQ GAIN Q\n"},
+      {{"gate-data"}, "usage: v7ctl gate-data THRESHOLD\n"},
       {{"--simulate", "set", "mic-volume"},
        "usage: v7ctl [options] set NAME VALUE [NAME VALUE ...]   (see v7ctl --help for names "
        "and ranges)\n"},
@@ -361,6 +357,24 @@ TEST(V7ctl, ValuesOutsideTheProgramsRangeAreRefusedWithTheRange) {
       {{"eq", "7", "1", "PEQ", "1000", "3", "1"}, "page 7 is outside 0..5"},
       {{"mode", "load", "5"}, "mode 5 is outside 1..4"},
       {{"levels", "0"}, "count 0 is outside 1..1000000"},
+      // Every number is read the same strict way.
+      {{"set", "mic-volume", " 3"}, "mic-volume  3 is not a whole number"},
+      {{"eq", "mic", "1", "PEQ", "1000", " 3", "1"}, "gain  3 is not a number"},
+      {{"eq", "mic", "1", "PEQ", "1000", "3", "0x1p1"}, "Q 0x1p1 is not a number"},
+      // Too large for any integer is still a number outside the range.
+      {{"set", "mic-volume", "99999999999999999999"},
+       "mic-volume 99999999999999999999 is outside -80..5 dB"},
+      {{"eq", "mic", "1", "PEQ", "1000", "-99999999999999999999999", "1"},
+       "gain -99999999999999999999999 is outside -15..15 dB"},
+      // The offline commands take what eq takes.
+      {{"coeffs", "PEQ", "1000", "99", "1"}, "gain 99 is outside -15..15 dB"},
+      {{"coeffs", "PEQ", "0", "0", "1"}, "frequency 0 is outside 20..20000 Hz"},
+      {{"coeffs", "PEQ", "1000", "0", "0"}, "Q 0 is outside 0.1..30 for PEQ"},
+      {{"curve", "hs", "1000", "0", "3"}, "Q 3 is outside 0.1..2 for HS"},
+      {{"curve", "PEQ", "1000", "0", "nan"}, "Q nan is not a number"},
+      {{"curve", "PEQ", "20000.5", "0", "1"}, "frequency 20000.5 is outside 20..20000 Hz"},
+      {{"gate-data", "-200"}, "threshold -200 is outside -88..-20 dB"},
+      {{"gate-data", "abc"}, "threshold abc is not a number"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--simulate", "--trace"};
@@ -387,8 +401,13 @@ TEST(V7ctl, UnknownNamesSuggestTheClosest) {
        "unknown parameter 'gate'; did you mean mic-gate-threshold or music-gate-threshold?"},
       {{"eq", "centre", "1", "PEQ", "1000", "0", "1"},
        "unknown page 'centre'; did you mean center?"},
-      {{"eq", "mic", "1", "pek", "1000", "0", "1"}, "unknown type 'pek'; did you mean peq?"},
+      // Type names as the help spells them; a swap of two letters is one slip.
+      {{"eq", "mic", "1", "pek", "1000", "0", "1"}, "unknown type 'pek'; did you mean PEQ?"},
+      {{"eq", "mic", "1", "PQE", "1000", "0", "1"}, "unknown type 'PQE'; did you mean PEQ?"},
+      {{"coeffs", "lps", "1000", "0", "1"}, "unknown type 'lps'; did you mean LP or LS?"},
       {{"eq-reset", "musik"}, "unknown page 'musik'; did you mean music?"},
+      {{"eq-export", "mik", "x.txt"}, "unknown page 'mik'; did you mean mic?"},
+      {{"eq-import", "mik", "f"}, "unknown page 'mik'; did you mean mic?"},
       {{"mode", "lode", "1"}, "unknown mode action 'lode'; did you mean load?"},
   };
   for (const Case& c : cases) {
@@ -402,6 +421,40 @@ TEST(V7ctl, UnknownNamesSuggestTheClosest) {
   EXPECT_EQ(command.code, 1);
   EXPECT_TRUE(command.err.starts_with("v7ctl: unknown command 'bakup'; did you mean backup?\n"))
       << command.err;
+  // An option before the command is a global one; after it, a command's own may be meant too.
+  const Result before = RunCli({"--simulat", "list"});
+  EXPECT_EQ(before.code, 1);
+  EXPECT_TRUE(
+      before.err.starts_with("v7ctl: unknown option '--simulat'; did you mean "
+                             "--simulate?\nusage: v7ctl [--device"))
+      << before.err;
+  const Result after = RunCli({"--simulate", "list", "--jsn"});
+  EXPECT_EQ(after.code, 1);
+  EXPECT_EQ(after.err,
+            "v7ctl: unknown option '--jsn'; did you mean --json?\nusage: v7ctl [options] list "
+            "[--json]\n");
+}
+
+// Gain and Q are kept in tenths of a dB and thousandths: a finer value is used as the record
+// stores it, coefficients included, and the user is told.
+TEST(V7ctl, EqSaysWhenTheRecordStoresAValueLessFinely) {
+  const auto eq = [](const char* gain, const char* q) {
+    return RunCli({"--simulate", "--trace", "eq", "mic", "1", "PEQ", "1000", gain, q});
+  };
+  const Result finer = eq("-3.25", "1.4144");
+  const Result stored = eq("-3.2", "1.414");
+  ASSERT_EQ(finer.code, 0) << finer.err;
+  ASSERT_EQ(stored.code, 0) << stored.err;
+  EXPECT_EQ(Lines(finer.err, "v7ctl: "),
+            (std::vector<std::string>{"v7ctl: gain -3.25 dB is stored as -3.2 dB",
+                                      "v7ctl: Q 1.4144 is stored as 1.414"}));
+  EXPECT_TRUE(Lines(stored.err, "v7ctl: ").empty()) << stored.err;
+  EXPECT_EQ(Lines(finer.err, "> "), Lines(stored.err, "> "));
+  EXPECT_TRUE(Lines(stored.err, "> ")[kIdentityCodes.size()].starts_with(
+      "> 02 85 00 46 07 00 76 03 E8 05 86 01"));
+  // More digits than a value needs are not finer, nor is a Q whose float lies just below it.
+  EXPECT_TRUE(Lines(eq("+3.00", "0.700").err, "v7ctl: ").empty());
+  EXPECT_TRUE(Lines(eq("+3.00", "0.251").err, "v7ctl: ").empty());
 }
 
 TEST(V7ctl, UnknownCommandsAndOptionsAreOneLineErrors) {
@@ -634,10 +687,54 @@ TEST(V7ctl, ListShowsEveryMachineWithPathSerialAndModel) {
 
   const Result json = RunCli({"list", "--json", "--sim-machines", "2"});
   ASSERT_EQ(json.code, 0) << json.err;
-  const std::map<std::string, std::string> expected = {
-      {"0.path", "/dev/hidraw-v7sim"},  {"0.serial", "V7SIM0001"}, {"0.model", "V7"},
-      {"1.path", "/dev/hidraw-v7sim2"}, {"1.serial", "V7SIM0002"}, {"1.model", "V7"}};
+  const std::map<std::string, std::string> expected = {{"0.path", "/dev/hidraw-v7sim"},
+                                                       {"0.serial", "V7SIM0001"},
+                                                       {"0.model", "V7"},
+                                                       {"0.opened", "true"},
+                                                       {"0.answering", "true"},
+                                                       {"1.path", "/dev/hidraw-v7sim2"},
+                                                       {"1.serial", "V7SIM0002"},
+                                                       {"1.model", "V7"},
+                                                       {"1.opened", "true"},
+                                                       {"1.answering", "true"}};
   EXPECT_EQ(ParseJson(json.out), expected);
+}
+
+// A machine that never answered has no model: the start-up name is not shown as its own.
+TEST(V7ctl, ListShowsAMachineThatDoesNotAnswerAsSuch) {
+  const Result text = RunCli({"--sim-silent", "list"});
+  EXPECT_EQ(text.code, 0) << text.err;
+  EXPECT_EQ(text.out, "/dev/hidraw-v7sim\tV7SIM0001\tnot answering\n");
+  const Result json = RunCli({"--sim-silent", "list", "--json"});
+  const std::map<std::string, std::string> expected = {{"0.path", "/dev/hidraw-v7sim"},
+                                                       {"0.serial", "V7SIM0001"},
+                                                       {"0.model", "null"},
+                                                       {"0.opened", "true"},
+                                                       {"0.answering", "false"}};
+  EXPECT_EQ(ParseJson(json.out), expected);
+}
+
+// Nothing to list is "no machine found", exit 2; a --device that names none shows what is there.
+TEST(V7ctl, ListWithoutAMatchingMachineExitsTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"list"}, "", "v7ctl: no V7 machine found (USB 2010:0115)\n"},
+      {{"list", "--json"}, "[]\n", "v7ctl: no V7 machine found (USB 2010:0115)\n"},
+      {{"--sim-machines", "2", "list", "--device", "nosuch"},
+       "",
+       "v7ctl: no V7 machine with path or serial number 'nosuch'; connected:\n"
+       "/dev/hidraw-v7sim\tV7SIM0001\n/dev/hidraw-v7sim2\tV7SIM0002\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.code, 2) << c.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
 }
 
 TEST(V7ctl, DeviceSelectsOneMachineByPathOrSerial) {
