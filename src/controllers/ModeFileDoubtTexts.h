@@ -12,7 +12,7 @@ constexpr TextPair kQuestion{"此文件看起来不是V7模式文件（%1）。�
 
 constexpr TextPair kWrongSize{"长度不是907字节", "it is not 907 bytes long"};
 constexpr TextPair kNoMarker{"第60..63字节不是20 09 10 12", "bytes 60..63 are not 20 09 10 12"};
-constexpr TextPair kUnterminatedVersion{"版本标记没有结束符", "its version tag is not terminated"};
+constexpr TextPair kVersionNotText{"版本标记不是文本", "its version tag is not text"};
 
 constexpr const TextPair& ReasonOf(ModeFileDoubt doubt) {
   switch (doubt) {
@@ -20,11 +20,11 @@ constexpr const TextPair& ReasonOf(ModeFileDoubt doubt) {
       return kWrongSize;
     case ModeFileDoubt::kNoMarker:
       return kNoMarker;
-    case ModeFileDoubt::kUnterminatedVersion:
+    case ModeFileDoubt::kVersionNotText:
     case ModeFileDoubt::kNone:
       break;
   }
-  return kUnterminatedVersion;
+  return kVersionNotText;
 }
 
 }  // namespace v7::DoubtfulFileText

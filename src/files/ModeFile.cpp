@@ -91,6 +91,20 @@ std::u16string GetVersion(const uint8_t* in) {
   return version;
 }
 
+// Printable UTF-16 up to a terminator, at least one character long.
+bool IsVersionText(std::span<const uint8_t> bytes) {
+  bool highSurrogateBefore = false;
+  for (int unit = 0; unit < kFileVersionUnits; ++unit) {
+    const uint16_t c = static_cast<uint16_t>(bytes[2 * unit] | bytes[2 * unit + 1] << 8);
+    const bool high = c >= 0xD800 && c <= 0xDBFF;
+    const bool low = c >= 0xDC00 && c <= 0xDFFF;
+    if (c == 0) return unit > 0 && !highSurrogateBefore;
+    if (c < 0x20 || c == 0x7F || low != highSurrogateBefore) return false;
+    highSurrogateBefore = high;
+  }
+  return false;
+}
+
 bool IsCurrentVersion(const std::u16string& version) {
   return EqualsIgnoringAsciiCase<char16_t>(version, kStartupFileVersion);
 }
@@ -139,9 +153,7 @@ std::vector<LimitedValue> DecodeModeFile(std::span<const uint8_t> bytes, Paramet
 ModeFileDoubt CheckModeFile(std::span<const uint8_t> bytes) {
   if (bytes.size() != kModeFileBytes) return ModeFileDoubt::kWrongSize;
   if (GetU32LE(&bytes[kMagicOffset]) != kModeFileMagic) return ModeFileDoubt::kNoMarker;
-  for (size_t unit = 0; unit < static_cast<size_t>(kFileVersionUnits); ++unit)
-    if (bytes[2 * unit] == 0 && bytes[2 * unit + 1] == 0) return ModeFileDoubt::kNone;
-  return ModeFileDoubt::kUnterminatedVersion;
+  return IsVersionText(bytes) ? ModeFileDoubt::kNone : ModeFileDoubt::kVersionNotText;
 }
 
 const char* ModeFileDoubtText(ModeFileDoubt doubt) {
@@ -152,8 +164,8 @@ const char* ModeFileDoubtText(ModeFileDoubt doubt) {
       return "it is not 907 bytes long";
     case ModeFileDoubt::kNoMarker:
       return "bytes 60..63 are not 20 09 10 12";
-    case ModeFileDoubt::kUnterminatedVersion:
-      return "its version tag is not terminated";
+    case ModeFileDoubt::kVersionNotText:
+      return "its version tag is not text";
   }
   return "";
 }

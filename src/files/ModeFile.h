@@ -39,7 +39,9 @@ std::span<const ModeFileField> ModeFileLayout();
 std::u16string ModeFileVersionOf(std::span<const uint8_t> bytes);
 
 // Why a file does not look like one this program writes; kNone when it does.
-enum class ModeFileDoubt { kNone, kWrongSize, kNoMarker, kUnterminatedVersion };
+// kVersionNotText: the tag is empty, unterminated, or holds control characters or a broken
+// UTF-16 pair; this program always writes a readable tag.
+enum class ModeFileDoubt { kNone, kWrongSize, kNoMarker, kVersionNotText };
 
 // Read this many bytes to check a file: one more than a mode file, so an overlong one shows.
 inline constexpr size_t kModeFileCheckBytes = kModeFileBytes + 1;

@@ -94,9 +94,11 @@ uint16_t EqGainCode(float gainDb) {
 
 uint16_t EqQCode(float q) {
   // Single precision on purpose: Q 0.7 must give 700, as the machine's own records have it.
+  // Rounded, not cut: a typed Q such as 0.251 is a float just below 0.251 and must still store
+  // as 251.
   const float code = q * 1000.0f;
   if (!(code > 0.0f)) return 0;  // also NaN
-  return static_cast<uint16_t>(std::min(std::trunc(code), 65535.0f));
+  return static_cast<uint16_t>(std::min(std::round(code), 65535.0f));
 }
 
 EqBand EncodeEqBand(const EqBandSettings& band) {

@@ -324,6 +324,16 @@ TEST_F(ModeFileTest, OnlyWhatThisWriterProducesLooksLikeAModeFile) {
   noMarker[61] = 0;
   std::vector<uint8_t> unterminated = good;
   for (size_t i = 0; i < kModeFileVersionBytes; ++i) unterminated[i] = 'x';
+  std::vector<uint8_t> zerosWithMarker(kModeFileBytes, 0);
+  std::copy_n(good.begin() + 60, 4, zerosWithMarker.begin() + 60);
+  std::vector<uint8_t> controlCharacter = good;
+  controlCharacter[2] = 0x07;
+  std::vector<uint8_t> loneSurrogate = good;
+  loneSurrogate[2] = 0x00;
+  loneSurrogate[3] = 0xD8;
+  std::vector<uint8_t> pairedSurrogates = good;  // U+1F3A4 as the second character
+  const uint8_t pair[] = {0x3C, 0xD8, 0xA4, 0xDF};
+  std::copy(std::begin(pair), std::end(pair), pairedSurrogates.begin() + 2);
   const std::string passwd = "root:x:0:0:root:/root:/bin/bash\n";
   struct Case {
     std::vector<uint8_t> bytes;
@@ -336,11 +346,17 @@ TEST_F(ModeFileTest, OnlyWhatThisWriterProducesLooksLikeAModeFile) {
       {std::vector<uint8_t>(kModeFileCheckBytes, 0), ModeFileDoubt::kWrongSize},
       {std::vector<uint8_t>(kModeFileBytes, 0), ModeFileDoubt::kNoMarker},
       {noMarker, ModeFileDoubt::kNoMarker},
-      {unterminated, ModeFileDoubt::kUnterminatedVersion},
+      {unterminated, ModeFileDoubt::kVersionNotText},
+      {zerosWithMarker, ModeFileDoubt::kVersionNotText},
+      {controlCharacter, ModeFileDoubt::kVersionNotText},
+      {loneSurrogate, ModeFileDoubt::kVersionNotText},
+      {pairedSurrogates, ModeFileDoubt::kNone},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckModeFile(c.bytes), c.doubt) << c.bytes.size();
-    EXPECT_STRNE(ModeFileDoubtText(c.doubt), "");
+    if (c.doubt != ModeFileDoubt::kNone) {
+      EXPECT_STRNE(ModeFileDoubtText(c.doubt), "");
+    }
   }
 }
 
