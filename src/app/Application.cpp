@@ -14,6 +14,7 @@
 #include "app/PromptingFileErrors.h"
 #include "app/SingleInstance.h"
 #include "controllers/ConnectionController.h"
+#include "controllers/EditHistory.h"
 #include "controllers/EqCommandTarget.h"
 #include "controllers/MachineConnection.h"
 #include "controllers/ModeController.h"
@@ -24,6 +25,7 @@
 #include "files/RemoteFile.h"
 #include "i18n/LanguageTables.h"
 #include "i18n/TextPair.h"
+#include "link/LinkMessageText.h"
 #include "params/ParameterImage.h"
 #include "protocol/Trace.h"
 #include "sync/ModeCommands.h"
@@ -40,8 +42,12 @@ namespace v7 {
 
 namespace {
 
-constexpr char kSemaphoreFailed[] = "创建信标对象失败，程序退出！";
-constexpr char kNoMainWindow[] = "已有一个实例在运行，但找不到它的主窗口！";
+constexpr TextPair kSemaphoreFailed{"创建信标对象失败，程序退出！",
+                                    "The single-instance lock could not be created; the program "
+                                    "quits!"};
+constexpr TextPair kNoMainWindow{"已有一个实例在运行，但找不到它的主窗口！",
+                                 "A copy is already running, but its main window cannot be "
+                                 "found!"};
 constexpr TextPair kSaveCaption{"保存?", "Save?"};
 constexpr TextPair kSaveOnClose{
     "参数已改动，请问是否需要保存?\r\n提示：保存成电脑文件并同时保存至机器的当前模式",
@@ -64,8 +70,9 @@ Application::~Application() {
 }
 
 bool Application::Start(const QString& fileToOpen) {
-  if (!ClaimSingleInstance(fileToOpen)) return false;
+  // Settings first: the boxes of a failed claim speak the stored language.
   settings_ = std::make_unique<SettingsStore>(seams_->settingsPath);
+  if (!ClaimSingleInstance(fileToOpen)) return false;
   recentFiles_ = std::make_unique<RecentFileList>(*settings_);
   ConnectToMachine();
   if (!CreateMainWindow()) return false;
@@ -91,12 +98,14 @@ bool Application::ClaimSingleInstance(const QString& fileToOpen) {
       return false;
     case SingleInstance::Result::OtherNotFound:
       anotherCopyRuns_ = true;
-      Prompt().Tell(nullptr, caption, QString::fromUtf8(kNoMainWindow), PromptIcon::Warning);
+      Prompt().Tell(nullptr, caption, kNoMainWindow.In(settings_->InterfaceLanguage()),
+                    PromptIcon::Warning);
       return false;
     case SingleInstance::Result::Failed:
       break;
   }
-  Prompt().Tell(nullptr, caption, QString::fromUtf8(kSemaphoreFailed), PromptIcon::Error);
+  Prompt().Tell(nullptr, caption, kSemaphoreFailed.In(settings_->InterfaceLanguage()),
+                PromptIcon::Error);
   return false;
 }
 
@@ -106,6 +115,16 @@ void Application::ConnectToMachine() {
           [this](const QString& caption, const QString& text, bool error) {
             Prompt().Tell(View(), caption, text,
                           error ? PromptIcon::Error : PromptIcon::Information);
+          });
+  connect(machine_.get(), &MachineConnection::LinkMessageArrived, this,
+          [this](const LinkMessage& message) {
+            const LinkMessageBox box = LinkMessageText(message, language_ == Language::English
+                                                                    ? LinkTextLanguage::kEnglish
+                                                                    : LinkTextLanguage::kChinese);
+            Prompt().Tell(View(), QString::fromStdString(box.caption),
+                          QString::fromStdString(box.text),
+                          box.icon == LinkMessageBox::Icon::kError ? PromptIcon::Error
+                                                                   : PromptIcon::Information);
           });
   connection_ = std::make_unique<ConnectionController>(*machine_, *this, Prompt());
   editing_ = std::make_unique<EditingSession>(*this);
@@ -157,6 +176,7 @@ void Application::StartView() {
   connect(connection_.get(), &ConnectionController::NoticeRequested, view,
           &MainView::ShowTrayNotice);
   Image().FillStartupBands();
+  editing_->History().Clear();  // the start-up bands are where the history begins, not an edit
   language_ = settings_->InterfaceLanguage();
   view->CreateChannelPanel(Image(), editing_->PanelSink(), language_);
   connect(connection_.get(), &ConnectionController::LevelsPolled, view,

@@ -73,6 +73,8 @@ void MainView::ShowMachineHintWhileDisconnected() {
   const bool shown = sink_ != nullptr && !sink_->IsOpen();
   if (shown == MachineHintShown()) return;
   hint_->setVisible(shown);
+  // Hidden, the panel's controls are out of the Tab order and out of screen readers' reach.
+  if (panel_) panel_->setVisible(!shown);
   if (shown) hint_->raise();
 }
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NoMachineHint.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "i18n/TextPair.h"
@@ -18,8 +22,13 @@ constexpr TextPair kConnect{
     "如果已经连接却仍未找到，请安装 udev 规则：",
     "Connect the V7 to this computer with a USB cable.\n"
     "If it is connected and still not found, install the udev rule:"};
-constexpr char kCommand[] =
-    "v7ctl --print-udev-rules | sudo tee /etc/udev/rules.d/60-v7-control.rules";
+constexpr char kCommandStart[] = "v7ctl --print-udev-rules |";
+constexpr char kCommandEnd[] = "sudo tee /etc/udev/rules.d/60-v7-control.rules";
+// Shown broken after the pipe, where the shell reads on, so it never wraps inside the file name.
+constexpr char kCommandBreak[] = "\n  ";
+constexpr TextPair kCopy{"复制", "Copy"};
+constexpr TextPair kCopyName{"复制命令", "Copy the command"};
+constexpr TextPair kCopyTip{"把这条命令复制到剪贴板", "Copy this command to the clipboard"};
 constexpr TextPair kReplug{"然后拔下机器再重新插上。这个提示在机器连接后消失。",
                            "then unplug the machine and plug it in again. This hint goes away "
                            "when the machine connects."};
@@ -28,7 +37,8 @@ constexpr int kCardWidth = 560;
 constexpr int kCardMargin = 22;
 constexpr int kCardRadius = 8;
 constexpr int kTitlePixels = 18;
-const QColor kVeil{236, 241, 248, 215};
+// Opaque: the tuning area's values mean nothing until a machine has been read.
+const QColor kVeil{236, 241, 248};
 const QColor kCardFill{255, 255, 255};
 const QColor kCardBorder{0x8D, 0xB2, 0xE3};
 const QColor kTitleColour{0x15, 0x42, 0x8B};
@@ -41,15 +51,10 @@ QLabel* AddLabel(QVBoxLayout* column, QWidget* parent) {
   return label;
 }
 
-// Tab reaches it and the keyboard can select it, so that it can be copied.
-void MakeSelectable(QLabel* label) {
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  label->setFocusPolicy(Qt::TabFocus);
-}
-
 }  // namespace
 
-NoMachineHint::NoMachineHint(QWidget* parent) : QWidget(parent), card_(new QWidget(this)) {
+NoMachineHint::NoMachineHint(QWidget* parent)
+    : QWidget(parent), card_(new QWidget(this)), copy_(new QPushButton(card_)) {
   card_->setObjectName(QStringLiteral("noMachineCard"));
   card_->setFixedWidth(kCardWidth);
   auto* column = new QVBoxLayout(card_);
@@ -62,13 +67,19 @@ NoMachineHint::NoMachineHint(QWidget* parent) : QWidget(parent), card_(new QWidg
   title_->setFont(titleFont);
   title_->setStyleSheet(QStringLiteral("color: %1;").arg(kTitleColour.name()));
   text_ = AddLabel(column, card_);
-  command_ = AddLabel(column, card_);
-  command_->setText(QString::fromUtf8(kCommand));
+  command_ = new QLabel(QString::fromLatin1(kCommandStart) + QString::fromLatin1(kCommandBreak) +
+                            QString::fromLatin1(kCommandEnd),
+                        card_);
   command_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  MakeSelectable(text_);
-  MakeSelectable(command_);
+  command_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   command_->setStyleSheet(
       QStringLiteral("background: %1; padding: 6px; border-radius: 4px;").arg(kCommandFill.name()));
+  auto* commandRow = new QHBoxLayout;
+  commandRow->addWidget(command_, 1);
+  commandRow->addWidget(copy_, 0, Qt::AlignVCenter);
+  column->addLayout(commandRow);
+  connect(copy_, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(Command()); });
   after_ = AddLabel(column, card_);
 
   auto* centre = new QVBoxLayout(this);
@@ -81,9 +92,13 @@ void NoMachineHint::ApplyLanguage(Language language) {
   title_->setText(kTitle.In(language));
   text_->setText(kConnect.In(language));
   after_->setText(kReplug.In(language));
+  copy_->setText(kCopy.In(language));
+  copy_->setAccessibleName(kCopyName.In(language));
+  copy_->setToolTip(kCopyTip.In(language));
   setAccessibleName(kTitle.In(language));
   setAccessibleDescription(Text() + u' ' + Command() + u' ' + after_->text());
-  for (QLabel* label : {title_, text_, command_, after_}) label->setToolTip(kTitle.In(language));
+  for (QLabel* label : {title_, text_, after_}) label->setToolTip(kTitle.In(language));
+  command_->setToolTip(Command());
   // Word-wrapped lines need the height their width gives them.
   card_->setFixedHeight(card_->layout()->heightForWidth(kCardWidth));
 }
@@ -97,7 +112,7 @@ QString NoMachineHint::Text() const {
 }
 
 QString NoMachineHint::Command() const {
-  return command_->text();
+  return QString::fromLatin1(kCommandStart) + u' ' + QString::fromLatin1(kCommandEnd);
 }
 
 // A veil over the tuning area and a card in the middle of it.

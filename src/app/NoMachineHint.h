@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main view shows over the tuning area while no machine is connected, instead of
 // values that came from nowhere: connect the V7 by USB; if it is connected and still not found,
-// install the udev rule and replug it. The command is selectable text that Tab reaches, so it
-// can be copied; screen readers hear the whole hint.
+// install the udev rule and replug it. The command can be selected with the mouse, and a Copy
+// button that Tab reaches puts it on the clipboard; screen readers hear the whole hint.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +10,7 @@
 #include "i18n/Language.h"
 
 class QLabel;
+class QPushButton;
 
 namespace v7 {
 
@@ -22,7 +23,9 @@ class NoMachineHint : public QWidget {
   void ApplyLanguage(Language language);
   QString Title() const;
   QString Text() const;
+  // The command on one line, as the Copy button puts it on the clipboard.
   QString Command() const;
+  QPushButton* CopyButton() const { return copy_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ class NoMachineHint : public QWidget {
   QLabel* title_;
   QLabel* text_;
   QLabel* command_;
+  QPushButton* copy_;
   QLabel* after_;
 };
 

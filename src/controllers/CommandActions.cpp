@@ -61,6 +61,7 @@ const Definition kDefinitions[CommandActions::kCommandCount] = {
      kNoKey,
      kNoKey,
      true},
+    {Texts::kDeviceCurve, Texts::kDeviceCurve, Texts::kDeviceCurveTip, true, kNoKey, kNoKey, true},
 };
 
 // In the order of ModeCommand.

@@ -30,13 +30,14 @@ class CommandActions : public QObject {
     MicMute,
     MusicMute,
     Fbc,
-    LoadFile,   // the Load Mode group's large button
-    StoreFile,  // the Save Mode group's large button
-    EqBypass,   // status bar
-    EqReset,    // status bar
+    LoadFile,     // the Load Mode group's large button
+    StoreFile,    // the Save Mode group's large button
+    EqBypass,     // status bar
+    EqReset,      // status bar
+    DeviceCurve,  // status bar
   };
   enum class ModeCommand { Load, Save, Factory };
-  static constexpr int kCommandCount = static_cast<int>(Command::EqReset) + 1;
+  static constexpr int kCommandCount = static_cast<int>(Command::DeviceCurve) + 1;
   static constexpr int kModeCount = 4;
   // The action property holding the name a screen reader should use where the text alone says
   // too little.

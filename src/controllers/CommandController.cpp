@@ -90,6 +90,7 @@ void CommandController::ConnectCommands() {
   Connect(actions_.Action(Cmd::Fbc), [accessors] { accessors().ToggleFbc(); });
   Connect(actions_.Action(Cmd::EqBypass), [this] { ToggleEqBypass(); });
   Connect(actions_.Action(Cmd::EqReset), [this] { ResetEq(); });
+  Connect(actions_.Action(Cmd::DeviceCurve), [this] { ToggleDeviceCurve(); });
 }
 
 void CommandController::ConnectModeCommands() {
@@ -124,6 +125,9 @@ void CommandController::UpdateActionStates() {
   bypass->setEnabled(panel != nullptr);
   bypass->setChecked(panel != nullptr && panel->BypassState() == 1);
   actions_.Action(Cmd::EqReset)->setEnabled(panel != nullptr);
+  QAction* deviceCurve = actions_.Action(Cmd::DeviceCurve);
+  deviceCurve->setEnabled(panel != nullptr);
+  deviceCurve->setChecked(panel != nullptr && panel->DeviceCurveShown());
   actions_.ApplyStatusBarLanguage(shell_.InterfaceLanguage());
 }
 
@@ -133,7 +137,7 @@ EqCommandTarget* CommandController::EqTarget() const {
 
 void CommandController::ResetMachine() {
   if (!shell_.IsLinkOpen()) return;
-  if (!shell_.Prompt().AskYesNoDefaultNo(owner_, QString::fromUtf8(Texts::kHintCaption),
+  if (!shell_.Prompt().AskYesNoDefaultNo(owner_, Text(Texts::kHintCaption),
                                          Text(Texts::kResetQuestion))) {
     return;
   }
@@ -145,11 +149,14 @@ void CommandController::ToggleEqBypass() {
   if (EqCommandTarget* panel = EqTarget()) panel->ToggleBypass();
 }
 
+void CommandController::ToggleDeviceCurve() {
+  if (EqCommandTarget* panel = EqTarget()) panel->ToggleDeviceCurve();
+}
+
 void CommandController::ResetEq() {
   EqCommandTarget* panel = EqTarget();
   if (panel == nullptr) return;
-  if (!shell_.Prompt().AskYesNo(owner_, QString::fromUtf8(Texts::kHintCaption),
-                                Text(Texts::kResetEqQuestion))) {
+  if (!shell_.Prompt().AskYesNo(owner_, Text(Texts::kHintCaption), Text(Texts::kResetEqQuestion))) {
     return;
   }
   panel->ResetCurrentEq();

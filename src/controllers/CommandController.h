@@ -53,6 +53,7 @@ class CommandController : public QObject {
   void ResetMachine();
   void ToggleEqBypass();
   void ResetEq();
+  void ToggleDeviceCurve();
   QString Text(const TextPair& pair) const;
 
   ShellOperations& shell_;

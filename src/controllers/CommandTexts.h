@@ -32,6 +32,8 @@ constexpr TextPair kModeButtons[4] = {{"M1", "M1"}, {"M2", "M2"}, {"M3", "M3"}, 
 // Status bar: built in Chinese, shown in the interface language from the first idle update on.
 constexpr TextPair kBypass{"均衡绕过", "Bypass"};
 constexpr TextPair kResetEq{"重置均衡", "Reset EQ"};
+// Beside them; added later, it speaks the interface language from the start.
+constexpr TextPair kDeviceCurve{"设备曲线", "Device curve"};
 
 // Status tips and tooltips.
 constexpr TextPair kOpenFileTip{"打开模式文件并写入机器",
@@ -60,10 +62,13 @@ constexpr TextPair kSaveModeName{"保存机器模式 M%1", "Save mode M%1"};
 constexpr TextPair kFactoryModeName{"出厂机器模式 M%1", "Default mode M%1"};
 constexpr TextPair kBypassTip{"绕过当前页的均衡", "Bypass the EQ of the current page"};
 constexpr TextPair kResetEqTip{"重置当前页的均衡", "Reset the EQ of the current page"};
+constexpr TextPair kDeviceCurveTip{"用橙色细线显示机器实际运行的均衡响应",
+                                   "Show the response the machine really runs as a thin orange "
+                                   "curve"};
 
 // Questions and notices.
-// The caption of both questions, in Chinese in both languages.
-constexpr char kHintCaption[] = "提示";
+// The caption of both questions.
+constexpr TextPair kHintCaption{"提示", "Confirm"};
 constexpr TextPair kResetQuestion{"您确定要将机器复位吗? \n机器复位后将自动重新启动并连接.",
                                   "Are you sure to reset machine? "};
 constexpr TextPair kRestarting{"机器正在重启……", "Restarting……"};

@@ -22,11 +22,13 @@ constexpr TextPair kConnectedNotice{"设备已连接，同步中……", "Device
 // a sync is running.
 constexpr TextPair kSyncedNotice{"设备已连接!", "Device connected!"};
 constexpr TextPair kDisconnectedNotice{"设备已断开!", "Device Disconnected!"};
-constexpr char kSaveCaption[] = "保存?";
-constexpr char kSaveAfterRemoval[] = "设备已断开，请问是否需要保存参数文件?";
-constexpr char kErrorCaption[] = "错误";
-constexpr char kModelMismatch[] = "机器型号与软件不匹配!";
-constexpr TextPair kErrorCaptionPair{"错误", "Error"};
+constexpr TextPair kSaveCaption{"保存?", "Save?"};
+constexpr TextPair kSaveAfterRemoval{
+    "设备已断开，请问是否需要保存参数文件?",
+    "The machine has been disconnected. Do you want to save the parameters as a file?"};
+constexpr TextPair kErrorCaption{"错误", "Error"};
+constexpr TextPair kModelMismatch{"机器型号与软件不匹配!",
+                                  "The machine's model does not match this program!"};
 constexpr TextPair kNotAnswering{"机器没有响应，同步已停止!",
                                  "The machine is not answering; the synchronisation has stopped."};
 constexpr TextPair kNoPermission{
@@ -111,8 +113,8 @@ void ConnectionController::OnDeviceRemoval(const QString& devicePath) {
 }
 
 void ConnectionController::AskToSaveAfterRemoval() {
-  if (!prompts_.AskYesNo(promptOwner_, QString::fromUtf8(kSaveCaption),
-                         QString::fromUtf8(kSaveAfterRemoval)))
+  const Language language = host_.InterfaceLanguage();
+  if (!prompts_.AskYesNo(promptOwner_, kSaveCaption.In(language), kSaveAfterRemoval.In(language)))
     return;
   const QString path = prompts_.AskSaveFileName(promptOwner_, QString::fromLatin1(kModeFileFilter),
                                                 QString::fromLatin1(kModeFileSuffix),
@@ -158,14 +160,15 @@ void ConnectionController::OnSyncComplete(SyncResult result) {
 void ConnectionController::TellSyncStopped(SyncResult result) {
   if (result != SyncResult::kNotAnswering) return;
   const Language language = host_.InterfaceLanguage();
-  prompts_.Tell(promptOwner_, kErrorCaptionPair.In(language), kNotAnswering.In(language),
+  prompts_.Tell(promptOwner_, kErrorCaption.In(language), kNotAnswering.In(language),
                 PromptIcon::Error);
 }
 
 void ConnectionController::ShowMismatchBox() {
   if (!mismatchWarningArmed_) return;
   mismatchWarningArmed_ = false;
-  prompts_.Tell(promptOwner_, QString::fromUtf8(kErrorCaption), QString::fromUtf8(kModelMismatch),
+  const Language language = host_.InterfaceLanguage();
+  prompts_.Tell(promptOwner_, kErrorCaption.In(language), kModelMismatch.In(language),
                 PromptIcon::Error);
   mismatchWarningArmed_ = true;
 }

@@ -24,17 +24,19 @@ struct Definition {
 
 constexpr QKeyCombination kNoKey{};
 
-// In the order of Command.
+// In the order of Command. A slot's letter with Ctrl+Alt keeps, with Ctrl+Shift recalls and
+// with all three saves.
 const Definition kDefinitions[EditActions::kCommandCount] = {
     {Texts::kUndo, Texts::kUndoTip, Qt::CTRL | Qt::Key_Z, kNoKey},
-    {Texts::kRedo, Texts::kRedoTip, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+    {Texts::kRedo, Texts::kRedoTip, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+     EditActions::kRedoAlternateKey},
     {Texts::kKeepA, Texts::kKeepATip, Qt::CTRL | Qt::ALT | Qt::Key_A, kNoKey},
     {Texts::kKeepB, Texts::kKeepBTip, Qt::CTRL | Qt::ALT | Qt::Key_B, kNoKey},
     {Texts::kRecallA, Texts::kRecallATip, Qt::CTRL | Qt::SHIFT | Qt::Key_A, kNoKey},
     {Texts::kRecallB, Texts::kRecallBTip, Qt::CTRL | Qt::SHIFT | Qt::Key_B, kNoKey},
     {Texts::kToggle, Texts::kToggleTip, Qt::CTRL | Qt::Key_B, kNoKey},
-    {Texts::kSaveA, Texts::kSaveATip, kNoKey, kNoKey},
-    {Texts::kSaveB, Texts::kSaveBTip, kNoKey, kNoKey},
+    {Texts::kSaveA, Texts::kSaveATip, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_A, kNoKey},
+    {Texts::kSaveB, Texts::kSaveBTip, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_B, kNoKey},
 };
 
 QString WithoutMnemonic(QString text) {

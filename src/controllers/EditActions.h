@@ -24,6 +24,8 @@ class EditActions : public QObject {
  public:
   enum class Command { Undo, Redo, KeepA, KeepB, RecallA, RecallB, Toggle, SaveA, SaveB };
   static constexpr int kCommandCount = static_cast<int>(Command::SaveB) + 1;
+  // Redo's second key, beside the desktop's own.
+  static constexpr QKeyCombination kRedoAlternateKey = Qt::CTRL | Qt::Key_Y;
   // Saves the setup a slot holds as a mode file.
   using SlotSaver = std::function<void(AbSlots::Slot)>;
 

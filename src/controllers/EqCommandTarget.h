@@ -3,8 +3,8 @@
 
 namespace v7 {
 
-// What the status bar's two EQ commands need of the channel panel. The panel implements it;
-// while the view holds no panel that does, the two commands are shown disabled.
+// What the status bar's EQ commands need of the channel panel. The panel implements it; while
+// the view holds no panel that does, the commands are shown disabled.
 class EqCommandTarget {
  public:
   virtual ~EqCommandTarget() = default;
@@ -17,6 +17,9 @@ class EqCommandTarget {
   virtual void ResetCurrentEq() = 0;
   // Shows the page's bands again from the image.
   virtual void LoadBands() = 0;
+  // The machine's own response as a second curve on the graph, switched by the user.
+  virtual bool DeviceCurveShown() const = 0;
+  virtual void ToggleDeviceCurve() = 0;
 };
 
 }  // namespace v7

@@ -8,7 +8,6 @@
 #include "controllers/MachineSeams.h"
 #include "link/Clock.h"
 #include "link/HidapiBackend.h"
-#include "link/LinkMessageText.h"
 #include "link/SelectedDeviceBackend.h"
 #include "link/UdevHotplugMonitor.h"
 #include "params/ParameterImage.h"
@@ -141,13 +140,7 @@ void MachineConnection::OnKeyLearned(int code) {
 // Worded on the user-interface thread; the reader only posts what arrived.
 void MachineConnection::OnLinkMessage(const LinkMessage& message) {
   QMetaObject::invokeMethod(
-      this,
-      [this, message] {
-        const LinkMessageBox box = LinkMessageText(message);
-        emit UserMessage(QString::fromStdString(box.caption), QString::fromStdString(box.text),
-                         box.icon == LinkMessageBox::Icon::kError);
-      },
-      Qt::QueuedConnection);
+      this, [this, message] { emit LinkMessageArrived(message); }, Qt::QueuedConnection);
 }
 
 // A reader that stopped on a read error has lost the machine (unplugged, or reset): that is

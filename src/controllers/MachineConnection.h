@@ -54,8 +54,10 @@ class MachineConnection : public QObject, private LinkObserver {
   // How far the running sequence has got: `done` of its `total` requests.
   void SyncProgressed(SyncKind kind, int done, int total);
   void KeyLearned(int code);
-  // A box to show: a reply the user must hear of, or hot-plug watching that could not start.
+  // A box to show: hot-plug watching that could not start.
   void UserMessage(const QString& caption, const QString& text, bool error);
+  // A reply the user must hear of, to be worded in the interface language.
+  void LinkMessageArrived(const LinkMessage& message);
 
  private:
   void OnKeyLearned(int code) override;

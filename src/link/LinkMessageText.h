@@ -17,8 +17,12 @@ struct LinkMessageBox {
   bool operator==(const LinkMessageBox&) const = default;
 };
 
+// The trace keeps the accustomed Chinese; the desktop program words boxes in its own language.
+enum class LinkTextLanguage { kChinese, kEnglish };
+
 // The box for a message: the two memory-reply errors under "error", the echo mismatch as the
-// upgrade error under "错误" with the address and the first bytes of both reports.
-LinkMessageBox LinkMessageText(const LinkMessage& message);
+// upgrade error under "错误" ("Error") with the address and the first bytes of both reports.
+LinkMessageBox LinkMessageText(const LinkMessage& message,
+                               LinkTextLanguage language = LinkTextLanguage::kChinese);
 
 }  // namespace v7

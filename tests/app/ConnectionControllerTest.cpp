@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveAfterRemovalTest,
                          });
 
 TEST_F(ConnectionControllerTest, AnotherModelClosesTheLinkWithoutRefreshingTheWindows) {
+  host.language = Language::Chinese;
   machine.SetModelName("X9");
   QSignalSpy accepted(&controller, &ConnectionController::SyncAccepted);
   ConnectAndSync();
@@ -179,6 +180,7 @@ TEST_F(ConnectionControllerTest, AnotherModelClosesTheLinkWithoutRefreshingTheWi
   EXPECT_FALSE(controller.IsLevelPollingActive());
   EXPECT_TRUE(controller.AwaitingFirstSync());
   EXPECT_EQ(prompts.CountText(QStringLiteral("机器型号与软件不匹配!")), 1);
+  EXPECT_EQ(prompts.records.back().caption, QStringLiteral("错误"));
 }
 
 struct StoppedCase {

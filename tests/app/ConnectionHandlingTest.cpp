@@ -43,8 +43,9 @@ TEST_F(ShellFixture, OtherModelGetsGoodbyeOneBoxAndNoLevelPolling) {
   Start(Language::English);
   QSignalSpy handled(&Connection(), &ConnectionController::SyncHandled);
   ASSERT_TRUE(handled.wait(kWaitMs));
-  EXPECT_EQ(prompts.CountText(QStringLiteral("机器型号与软件不匹配!")), 1);
-  EXPECT_EQ(prompts.records.back().caption, QStringLiteral("错误"));
+  EXPECT_EQ(prompts.CountText(QStringLiteral("The machine's model does not match this program!")),
+            1);
+  EXPECT_EQ(prompts.records.back().caption, QStringLiteral("Error"));
   EXPECT_EQ(prompts.records.back().icon, PromptIcon::Error);
   EXPECT_EQ(CountRequests(kGoodbye), 1);
   EXPECT_FALSE(app->IsLinkOpen());
@@ -67,8 +68,11 @@ TEST_F(ShellFixture, RemovalAfterSyncWithChangesAsksToSaveAFile) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, kWaitMs));
   const auto questions = prompts.OfKind(Kind::AskYesNo);
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_EQ(questions[0].caption, QStringLiteral("保存?"));
-  EXPECT_EQ(questions[0].text, QStringLiteral("设备已断开，请问是否需要保存参数文件?"));
+  EXPECT_EQ(questions[0].caption, QStringLiteral("Save?"));
+  EXPECT_EQ(
+      questions[0].text,
+      QStringLiteral(
+          "The machine has been disconnected. Do you want to save the parameters as a file?"));
   const auto saves = prompts.OfKind(Kind::SaveFile);
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(saves[0].filter, QStringLiteral("Mode Files (*.V7M)|*.V7M|"));

@@ -305,5 +305,16 @@ TEST_F(EditHistoryTest, KeepsAtMostFiveHundredSteps) {
   EXPECT_EQ(History().StepCount(), EditHistory::kStepLimit);
 }
 
+// Without a machine the window shows the start-up bands; they are where the history begins, so
+// a click that edits nothing leaves nothing to undo.
+TEST_F(ShellFixture, TheStartUpBandsAreNoStepWithoutAMachine) {
+  machine.Disappear();
+  Start(Language::English);
+  QTest::mouseClick(app->Window(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app->Editing().History().StepCount(), 0);
+  EXPECT_FALSE(app->Editing().History().CanUndo());
+}
+
 }  // namespace
 }  // namespace v7::test

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In English the running program speaks no Chinese: the ribbon, its application menu, the
 // status bar (from the start, before its first update), the no-machine hint, the sync dialog
-// and the boxes the shell asks and tells with. The language switch shows both languages on
-// purpose.
+// and the boxes the shell and a machine's arrival, removal or model ask and tell with. The language
+// switch shows both languages on purpose.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -13,6 +16,7 @@
 #include "app/MainView.h"
 #include "app/MainWindow.h"
 #include "app/NoMachineHint.h"
+#include "controllers/CommandActions.h"
 #include "controllers/ModeController.h"
 #include "support/CjkText.h"
 #include "ui/dialogs/InfoBox.h"
@@ -85,6 +89,46 @@ TEST_F(ShellFixture, InEnglishNothingTheShellShowsIsChinese) {
   for (const auto& notice : tray.notices) ExpectNoChinese({notice.title, notice.text}, "notice");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !app->View()->MachineHintShown(); }, kWaitMs));
   ExpectNoChinese(TextsOf(window->statusBar()), "status bar connected");
+}
+
+// The questions and errors a connected machine brings, each answered No: resetting the machine,
+// resetting an equaliser, saving after an unplug, and another model answering.
+TEST_F(ShellFixture, InEnglishTheMachinesQuestionsAndErrorsAreEnglish) {
+  Start(Language::English);
+  ASSERT_TRUE(WaitForFirstSync());
+  CommandActions& actions = dynamic_cast<MainRibbon&>(*app->Window()->Ribbon()).Actions();
+  prompts.yesNoAnswers = {false, false, false};
+  actions.Action(CommandActions::Command::ResetMachine)->trigger();
+  actions.Action(CommandActions::Command::EqReset)->trigger();
+  app->Image().dirty = true;
+  machine.Disappear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.records.size() == 3; }, kWaitMs));
+
+  machine.SetModelName("X9");
+  machine.Reappear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.records.size() == 4; }, kWaitMs));
+  EXPECT_EQ(prompts.records.back().icon, PromptIcon::Error);
+  for (const PromptRecord& record : prompts.records)
+    ExpectNoChinese({record.caption, record.text}, "box");
+}
+
+// Without a machine the tuning area is hidden behind the hint, whose Copy button puts the udev
+// command on the clipboard on one line; the machine's arrival brings the panel back.
+TEST_F(ShellFixture, TheHintStandsInForTheTuningAreaUntilAMachineConnects) {
+  machine.Disappear();
+  Start(Language::English);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->View()->MachineHintShown(); }, kWaitMs));
+  EXPECT_FALSE(app->View()->ChannelPanel()->isVisible());
+  auto* hint = app->View()->findChild<NoMachineHint*>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->CopyButton()->focusPolicy(), Qt::StrongFocus);
+  QTest::keyClick(hint->CopyButton(), Qt::Key_Space);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "v7ctl --print-udev-rules | sudo tee /etc/udev/rules.d/60-v7-control.rules");
+
+  machine.Reappear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app->View()->MachineHintShown(); }, kWaitMs));
+  EXPECT_TRUE(app->View()->ChannelPanel()->isVisible());
 }
 
 }  // namespace

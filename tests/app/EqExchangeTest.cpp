@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The EQ exchange in the running program over the simulated machine: an imported file is one
 // undoable step that sends only the bands it changes, a refused text changes nothing, copy and
-// paste carry a page's bands to another page, and the device curve follows its check box and the
-// settings.
+// paste carry a page's bands to another page, and an export reads back as the same bands.
 
 #include <QAction>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,7 +19,6 @@
 #include "controllers/EqExchange.h"
 #include "files/ParametricEqText.h"
 #include "i18n/EqTextChinese.h"
-#include "params/DeviceResponse.h"
 #include "protocol/Commands.h"
 #include "sim/MachineParameters.h"
 #include "support/CjkText.h"
@@ -169,34 +166,6 @@ TEST_F(EqExchangeTest, TheBandTableOffersTheFourCommands) {
   ASSERT_EQ(offered.size(), EqExchange::kCommandCount);
   EXPECT_EQ(offered[0]->text(), "&Import EQ...");
   EXPECT_FALSE(offered[3]->toolTip().isEmpty());
-}
-
-TEST_F(EqExchangeTest, TheDeviceCurveFollowsItsBoxAndIsRemembered) {
-  QCheckBox* box = panel->DeviceCurveBox();
-  ASSERT_FALSE(box->isChecked());
-  EXPECT_TRUE(panel->Graph()->DeviceCurve().empty());
-  EXPECT_EQ(box->accessibleName(), "Device curve");
-
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_Space);
-  ASSERT_TRUE(box->isChecked());
-  EXPECT_EQ(panel->Graph()->DeviceCurve(), DeviceResponseCurve(PageBands(kPageMic)));
-  // A changed band changes the curve with it.
-  Bands changed = PageBands(kPageMic);
-  changed[2].gainDb = 9.0f;
-  ASSERT_TRUE(Exchange().ApplyText(kPageMic, WriteParametricEqText(changed), Exchange::Paste));
-  EXPECT_EQ(panel->Graph()->DeviceCurve(), DeviceResponseCurve(changed));
-  EXPECT_EQ(static_cast<int>(panel->Graph()->DeviceCurve().size()), DeviceCurvePoints());
-
-  app.reset();
-  EXPECT_TRUE(SettingsStore(settingsPath).DeviceCurveShown());
-  StartProgram();
-  EXPECT_TRUE(panel->DeviceCurveBox()->isChecked());
-  EXPECT_FALSE(panel->Graph()->DeviceCurve().empty());
-
-  QTest::mouseClick(panel->DeviceCurveBox(), Qt::LeftButton);
-  EXPECT_TRUE(panel->Graph()->DeviceCurve().empty());
-  EXPECT_FALSE(SettingsStore(settingsPath).DeviceCurveShown());
 }
 
 // Every note and error reads in Chinese with its line, and quotes a word it names.

@@ -171,6 +171,27 @@ TEST_F(ShellFixture, CancellingTheCloseQuestionKeepsTheProgramOpenWithItsChanges
   EXPECT_EQ(CountRequests(138), 1);
 }
 
+TEST_F(ShellFixture, CtrlQQuitsThroughTheCloseQuestionAndF1OpensTheAboutBox) {
+  Start(Language::English);
+  ASSERT_TRUE(WaitForFirstSync());
+  app->Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->Window()));
+  app->Image().dirty = true;
+  prompts.answers = {PromptAnswer::Cancel};
+  QTest::keyClick(app->Window(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(prompts.OfKind(Kind::AskYesNo).size(), 1u);
+  EXPECT_TRUE(app->Window()->isVisible());
+
+  bool aboutShown = false;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+    aboutShown = about != nullptr;
+    if (about) about->accept();
+  });
+  QTest::keyClick(app->Window(), Qt::Key_F1);
+  EXPECT_TRUE(aboutShown);
+}
+
 TEST_F(ShellFixture, ClosingUnchangedAsksNothing) {
   Start(Language::English);
   ASSERT_TRUE(WaitForFirstSync());

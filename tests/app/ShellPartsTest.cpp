@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "ShellFixture.h"
 #include "app/MessageBoxPrompts.h"
@@ -27,6 +29,36 @@ TEST(MessageBoxPrompts, TurnsPipeFiltersIntoQtFiltersMatchingEitherCase) {
     EXPECT_EQ(MessageBoxPrompts::QtFilter(QString::fromLatin1(c.given)),
               QString::fromLatin1(c.expected))
         << c.given;
+}
+
+// The real question box: Enter takes the preset button, Escape the safe one (Cancel where there
+// is one, else No).
+TEST(MessageBoxPrompts, EnterTakesThePresetButtonAndEscapeTheSafeOne) {
+  struct Case {
+    PromptChoices choices;
+    PromptAnswer preset;
+    Qt::Key key;
+    PromptAnswer expected;
+  };
+  const Case cases[] = {
+      {PromptChoices::YesNo, PromptAnswer::No, Qt::Key_Return, PromptAnswer::No},
+      {PromptChoices::YesNo, PromptAnswer::Yes, Qt::Key_Return, PromptAnswer::Yes},
+      {PromptChoices::YesNo, PromptAnswer::Yes, Qt::Key_Escape, PromptAnswer::No},
+      {PromptChoices::YesNoCancel, PromptAnswer::Cancel, Qt::Key_Return, PromptAnswer::Cancel},
+      {PromptChoices::YesNoCancel, PromptAnswer::Yes, Qt::Key_Escape, PromptAnswer::Cancel},
+  };
+  MessageBoxPrompts prompts;
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&c] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QTest::keyClick(box, c.key);
+    });
+    EXPECT_EQ(prompts.Ask(nullptr, QStringLiteral("Confirm"), QStringLiteral("Sure?"), c.choices,
+                          c.preset),
+              c.expected)
+        << static_cast<int>(c.preset) << " " << c.key;
+  }
 }
 
 TEST(RecentFileList, KeepsTenNewestFirstAndPersistsThem) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -169,6 +171,38 @@ TEST(AboutDialog, ConnectedShowsVersionsAndThePeakSwitchReportsChanges) {
   peak->click();
   ASSERT_EQ(changed.size(), 1);
   EXPECT_TRUE(changed[0][0].toBool());
+}
+
+// --- screen readers ---
+
+// What a screen reader meets in a shell dialog: every control (and the progress bar) has a name
+// of its own, unpadded, in either language.
+TEST(ShellDialogs, EveryControlHasAUniqueName) {
+  for (Language language : {Language::Chinese, Language::English}) {
+    test::ScriptedPrompts prompts;
+    SyncDialog sync(language, prompts, nullptr);
+    AboutDialog about(MachineReadout{true, QStringLiteral("V7"), QStringLiteral("2016-05-20"), 3},
+                      true, nullptr, language);
+    QTest::keyRelease(&about, Qt::Key_F11);  // shows the Peak switch too
+    InfoBox* info = new InfoBox(language, nullptr);
+    info->ShowMessage(QStringLiteral("x"), 60000);
+    for (QWidget* dialog : {static_cast<QWidget*>(&sync), static_cast<QWidget*>(&about),
+                            static_cast<QWidget*>(info)}) {
+      QSet<QString> names;
+      for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        const bool control =
+            widget->focusPolicy() != Qt::NoFocus || qobject_cast<QProgressBar*>(widget) != nullptr;
+        if (!control || widget->isHidden()) continue;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty())
+            << dialog->metaObject()->className() << " " << widget->metaObject()->className();
+        EXPECT_EQ(name, name.trimmed());
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
+      }
+    }
+    delete info;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/LinkMessageText.h"
 #include "protocol/Commands.h"
 #include "protocol/Protocol.h"
@@ -34,6 +36,21 @@ TEST(LinkMessageText, EchoMismatchShowsTheUpgradeErrorText) {
             "错误信息：校验错误-地址:0x0120" +
                 tabs + "buf=02 01 20 06 AA BD CC 00 00 00 00 00" + tabs +
                 "ver=02 01 20 06 AA BB CC 00 00 00 00 00");
+}
+
+TEST(LinkMessageText, EchoMismatchInEnglishKeepsTheAddressAndBytes) {
+  const LinkMessage message{LinkMessageKind::kEchoMismatch,
+                            BuildCommand(kCmdEcho2, {0x01, 0x20, 6, 0xAA, 0xBD, 0xCC}),
+                            BuildCommand(kCmdEcho2, {0x01, 0x20, 6, 0xAA, 0xBB, 0xCC})};
+  const LinkMessageBox chinese = LinkMessageText(message);
+  const LinkMessageBox english = LinkMessageText(message, LinkTextLanguage::kEnglish);
+  EXPECT_EQ(english.caption, "Error");
+  EXPECT_TRUE(std::all_of(english.text.begin(), english.text.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+  EXPECT_NE(english.text.find("address:0x0120"), std::string::npos);
+  // From the address on, both read the same.
+  const std::string tail = chinese.text.substr(chinese.text.find("0x0120"));
+  EXPECT_TRUE(english.text.ends_with(tail));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(EqCommandsTest, ResetEqAsksAndOnYesResetsThePage) {
   EXPECT_EQ(typeCell(), "LP");
   ASSERT_EQ(prompts.records.size(), 2u);
   EXPECT_EQ(prompts.records[0].text, "Are you sure to reset the eq?");
-  EXPECT_EQ(prompts.records[0].caption, QString::fromUtf8("提示"));
+  EXPECT_EQ(prompts.records[0].caption, "Confirm");
 }
 
 }  // namespace

@@ -235,7 +235,10 @@ class FakeEqPanel : public EqCommandTarget {
   int BypassState() override { return bypass; }
   void ResetCurrentEq() override { calls.push_back("ResetCurrentEq"); }
   void LoadBands() override { calls.push_back("LoadBands"); }
+  bool DeviceCurveShown() const override { return deviceCurve; }
+  void ToggleDeviceCurve() override { calls.push_back("ToggleDeviceCurve"); }
   int bypass = 0;
+  bool deviceCurve = false;
   std::vector<std::string> calls;
 };
 
@@ -245,22 +248,29 @@ TEST_F(MainRibbonTest, EqCommandsReachThePanelOnceItIsThere) {
   Start(true, Language::English, [&panel]() -> EqCommandTarget* { return panel; });
   RibbonStatusBar& status = *ribbon->StatusBar();
   QTest::mouseClick(status.BypassCheck(), Qt::LeftButton);
+  QTest::mouseClick(status.DeviceCurveCheck(), Qt::LeftButton);
   EXPECT_FALSE(status.ResetEqButton()->isEnabled());
+  EXPECT_FALSE(status.DeviceCurveCheck()->isEnabled());
 
   panel = &fake;
   fake.bypass = 1;
+  fake.deviceCurve = true;
   ribbon->UpdateCommandUI();
   EXPECT_TRUE(status.BypassCheck()->isEnabled());
   EXPECT_TRUE(status.BypassCheck()->IsTicked());
+  EXPECT_TRUE(status.DeviceCurveCheck()->isEnabled());
+  EXPECT_TRUE(status.DeviceCurveCheck()->IsTicked());
   QTest::mouseClick(status.BypassCheck(), Qt::LeftButton);
   prompts.yesNoAnswers = {false, true};
   QTest::mouseClick(status.ResetEqButton(), Qt::LeftButton);
   EXPECT_EQ(fake.calls, std::vector<std::string>{"ToggleBypass"});
   QTest::mouseClick(status.ResetEqButton(), Qt::LeftButton);
-  EXPECT_EQ(fake.calls, (std::vector<std::string>{"ToggleBypass", "ResetCurrentEq", "LoadBands"}));
+  QTest::mouseClick(status.DeviceCurveCheck(), Qt::LeftButton);
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"ToggleBypass", "ResetCurrentEq", "LoadBands",
+                                                  "ToggleDeviceCurve"}));
   ASSERT_EQ(prompts.records.size(), 2u);
   EXPECT_EQ(prompts.records[0].text, QStringLiteral("Are you sure to reset the eq?"));
-  EXPECT_EQ(prompts.records[0].caption, QString::fromUtf8("提示"));
+  EXPECT_EQ(prompts.records[0].caption, "Confirm");
 }
 
 TEST(RibbonStatusBarTest, StartsWithTheBuildTextsInRed) {
@@ -273,6 +283,10 @@ TEST(RibbonStatusBarTest, StartsWithTheBuildTextsInRed) {
   EXPECT_EQ(status.ResetEqButton()->text(), QString::fromUtf8("重置均衡"));
   EXPECT_EQ(status.BypassCheck()->property("controlId").toInt(), 1121);
   EXPECT_EQ(status.ResetEqButton()->property("controlId").toInt(), 1122);
+  // Added later, the device curve speaks the interface language from the start.
+  EXPECT_EQ(status.DeviceCurveCheck()->text(), "Device curve");
+  EXPECT_EQ(status.DeviceCurveCheck()->accessibleName(), "Device curve");
+  EXPECT_FALSE(status.DeviceCurveCheck()->toolTip().isEmpty());
 }
 
 TEST_F(MainRibbonTest, LanguageSwitchRetitlesTheFifthGroupAndPadsTheReadouts) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EqExchangeShots.h"
 
-#include <QCheckBox>
 #include <QTest>
 
 #include "SimulatedProgram.h"
 #include "app/Application.h"
 #include "app/EqExchangeSession.h"
 #include "app/MainView.h"
+#include "app/MainWindow.h"
 #include "controllers/EqExchange.h"
 #include "ui/dialogs/EqTextReportBox.h"
 #include "ui/panels/ChannelPanel.h"
@@ -49,7 +49,7 @@ void SaveLanguage(ShotFolder& folder, Language language) {
   }
   EqExchangeSession& session = program.App().EqExchanging();
   program.App().ShowPanelPage(kPageMic);
-  panel->DeviceCurveBox()->setChecked(true);
+  if (!panel->DeviceCurveShown()) panel->ToggleDeviceCurve();
   session.Exchange().ApplyText(kPageMic, kSampleText, EqExchange::Command::Import);
   QTest::qWait(kPaintMs);
   if (EqTextReportBox* report = session.ReportBox()) {
@@ -57,6 +57,8 @@ void SaveLanguage(ShotFolder& folder, Language language) {
     report->close();
   }
   folder.Save(panel->grab().toImage(), ShotName("panel", language));
+  ribbon->UpdateCommandUI();  // the status bar's Device curve check ticked beside Bypass
+  folder.Save(program.App().Window()->grab().toImage(), ShotName("window", language));
   folder.Save(panel->Graph()->grab().toImage(), ShotName("graph", language));
   panel->ToggleBypass();
   panel->BypassState();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controllers/EditActions.h"
 #include "ui/dialogs/DialogStyle.h"
 #include "ui/dialogs/DialogUnits.h"
 #include "ui/panels/BandTexts.h"
@@ -48,6 +49,11 @@ constexpr QRgb kNumberColour = 0xFF14C814;
 constexpr std::array<const char*, BandEditor::kValueCount> kFrameTemplates = {"GAIN", "F", "Q"};
 constexpr std::array<const char*, BandEditor::kTypeCount> kRadioTemplates = {"PEQ", "LP", "HP",
                                                                              "LS", "HS"};
+
+bool IsUndoOrRedoKey(const QKeyEvent& key) {
+  return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
+         key.keyCombination() == EditActions::kRedoAlternateKey;
+}
 
 QRect Place(int x, int y, int width, int height) {
   return DluRect(x, y, width, height).translated(-panel::kBandAreaRect.topLeft());
@@ -114,6 +120,7 @@ void BandEditor::CreateValueColumns() {
     box->setGeometry(Place(kBoxX[index], kBoxY, kBoxWidth, kBoxHeight));
     box->setAlignment(Qt::AlignCenter);
     connect(box, &QLineEdit::returnPressed, this, &BandEditor::BoxesEntered);
+    box->installEventFilter(this);
     boxes_[index] = box;
   }
   sliders_[kGain]->SetRange(-kGainRange, kGainRange);
@@ -180,6 +187,19 @@ void BandEditor::ApplyLanguage(Language language) {
     boxes_[static_cast<size_t>(i)]->setAccessibleName(band::kValueBoxName.In(language).arg(name));
     boxes_[static_cast<size_t>(i)]->setToolTip(band::kValueBoxTip.In(language).arg(name));
   }
+}
+
+// A box claims the undo and redo keys for its own text. Until the user types in it, it shows what
+// was entered or stored, and the keys go to the window's undo of the band; while the user types,
+// they stay with the box, also where the desktop does not make Ctrl+Y a redo key.
+bool BandEditor::eventFilter(QObject* watched, QEvent* event) {
+  const auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || event->type() != QEvent::ShortcutOverride)
+    return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!IsUndoOrRedoKey(*key)) return false;
+  key->setAccepted(box->isModified());
+  return true;
 }
 
 void BandEditor::keyPressEvent(QKeyEvent* event) {

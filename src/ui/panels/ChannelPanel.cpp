@@ -2,7 +2,6 @@
 #include "ui/panels/ChannelPanel.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -41,8 +40,6 @@ constexpr int kGraphId = 1040;
 constexpr int kGraphBands = 10;
 // The strip the accent line lies in: from the meters' bottom to two pixels below.
 constexpr int kAccentStripHeight = 2;
-// Above the graph's right end; it keeps its distance from the right edge.
-const QRect kDeviceCurveRect = DluRect(592, 128, 75, 11);
 
 bool IsActivationKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -116,17 +113,11 @@ void ChannelPanel::CreateLowerPart() {
   graph_->SetBandCount(kGraphBands);
   graph_->ResetView();
   bands_ = new BandEditorSync(*graph_, *table_, *editor_, image_, accessors_);
-  CreateDeviceCurveBox();
+  FollowBandsWithDeviceCurve();
 }
 
 // Follows every edit of a band, after the band has been stored.
-void ChannelPanel::CreateDeviceCurveBox() {
-  deviceCurveBox_ = new QCheckBox(this);
-  deviceCurveBox_->setGeometry(kDeviceCurveRect);
-  connect(deviceCurveBox_, &QCheckBox::toggled, this, [this](bool shown) {
-    UpdateDeviceCurve();
-    emit DeviceCurveToggled(shown);
-  });
+void ChannelPanel::FollowBandsWithDeviceCurve() {
   connect(graph_, &EqGraph::BandChanged, this, &ChannelPanel::UpdateDeviceCurve);
   connect(table_, &BandTable::CellEdited, this, &ChannelPanel::UpdateDeviceCurve);
   connect(editor_, &BandEditor::TypeChosen, this, &ChannelPanel::UpdateDeviceCurve);
@@ -135,16 +126,19 @@ void ChannelPanel::CreateDeviceCurveBox() {
 }
 
 void ChannelPanel::SetDeviceCurveShown(bool shown) {
-  const QSignalBlocker quiet(deviceCurveBox_);
-  deviceCurveBox_->setChecked(shown);
+  deviceCurveShown_ = shown;
   UpdateDeviceCurve();
+}
+
+void ChannelPanel::ToggleDeviceCurve() {
+  SetDeviceCurveShown(!deviceCurveShown_);
+  emit DeviceCurveToggled(deviceCurveShown_);
 }
 
 // About a microsecond per band: cheap enough for every step of a drag.
 void ChannelPanel::UpdateDeviceCurve() {
-  graph_->SetDeviceCurve(deviceCurveBox_->isChecked()
-                             ? DeviceResponseCurve(BandsOfPage(image_.eqArea, page_))
-                             : std::vector<float>());
+  graph_->SetDeviceCurve(deviceCurveShown_ ? DeviceResponseCurve(BandsOfPage(image_.eqArea, page_))
+                                           : std::vector<float>());
 }
 
 void ChannelPanel::ApplyAccessibleTexts() {
@@ -156,9 +150,6 @@ void ChannelPanel::ApplyAccessibleTexts() {
     meters_[i]->setToolTip(panel::kMeterNames[i].In(language_));
   }
   graph_->setAccessibleName(panel::kGraphName.In(language_));
-  deviceCurveBox_->setText(panel::kDeviceCurve.In(language_));
-  deviceCurveBox_->setAccessibleName(panel::kDeviceCurve.In(language_));
-  deviceCurveBox_->setToolTip(panel::kDeviceCurveTip.In(language_));
   editor_->ApplyLanguage(language_);
 }
 
@@ -273,7 +264,6 @@ void ChannelPanel::resizeEvent(QResizeEvent* event) {
   const QRect back = panel::kBackButtonRect;
   const int rightShift = size.width() - panel::kTemplateRect.width();
   buttons_->Back()->setGeometry(back.translated(rightShift, 0));
-  deviceCurveBox_->setGeometry(kDeviceCurveRect.translated(rightShift, 0));
 }
 
 // --- keyboard and wheel ---

@@ -15,7 +15,6 @@
 #include "edit/ParameterAccessors.h"
 #include "i18n/Language.h"
 
-class QCheckBox;
 class QWheelEvent;
 
 namespace v7 {
@@ -64,6 +63,8 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   int BypassState() override;
   void ResetCurrentEq() override;
   void LoadBands() override;
+  bool DeviceCurveShown() const override { return deviceCurveShown_; }
+  void ToggleDeviceCurve() override;
 
   // The parts, for the view, the screenshots and the tests.
   const PageButtons& Buttons() const { return *buttons_; }
@@ -76,8 +77,8 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   BandTable* Table() const { return table_; }
   BandEditor* Editor() const { return editor_; }
   BandEditorSync& Bands() const { return *bands_; }
-  // "Device curve": the machine's own response of the page as a second curve on the graph.
-  QCheckBox* DeviceCurveBox() const { return deviceCurveBox_; }
+  // The machine's own response of the page as a second curve on the graph, as remembered; the
+  // user switches it with ToggleDeviceCurve().
   void SetDeviceCurveShown(bool shown);
   QColor AccentColour() const;
 
@@ -99,7 +100,7 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   void FullRefresh();
   void ArrangeControls();
   void LoadSliderValues();
-  void CreateDeviceCurveBox();
+  void FollowBandsWithDeviceCurve();
   void UpdateDeviceCurve();
   bool RouteWheel(QObject* receiver, QWheelEvent* event);
   QWidget* WheelTarget() const;
@@ -119,7 +120,7 @@ class ChannelPanel : public QWidget, public EqCommandTarget {
   BandEditorSync* bands_ = nullptr;  // owned by the editor
   EqGraph* graph_ = nullptr;
   FocusMarker* focusMarker_ = nullptr;
-  QCheckBox* deviceCurveBox_ = nullptr;
+  bool deviceCurveShown_ = false;
 };
 
 }  // namespace v7

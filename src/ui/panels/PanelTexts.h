@@ -63,10 +63,6 @@ inline constexpr char kMicSubCaptionTemplate[] = "超低比例";
 inline constexpr TextPair kEchoPreviewName{"回声均衡", "Echo EQ"};
 inline constexpr TextPair kEchoPreviewTip{"点击进入回声均衡调节", "Click to open the echo EQ page"};
 inline constexpr TextPair kGraphName{"均衡曲线", "EQ curve"};
-inline constexpr TextPair kDeviceCurve{"设备曲线", "Device curve"};
-inline constexpr TextPair kDeviceCurveTip{"用橙色细线显示机器实际运行的均衡响应",
-                                          "Show the response the machine really runs as a thin "
-                                          "orange curve"};
 inline constexpr TextPair kSliderTip{"%1：用方向键或滚轮微调",
                                      "%1: fine-tune with the arrow keys or the wheel"};
 

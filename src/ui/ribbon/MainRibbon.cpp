@@ -40,6 +40,13 @@ constexpr int kDisplayOffset = 80;
 // The wheel's angle for one notch, in eighths of a degree.
 constexpr int kWheelNotch = 120;
 
+// Only a change is passed on: screen readers hear of every name that is set.
+void NamePane(StatusBarPane* pane, const QString& name) {
+  if (pane->accessibleName() == name) return;
+  pane->setAccessibleName(name);
+  pane->setToolTip(name);
+}
+
 const int* SlidersOf(Channel channel) {
   return channel == Channel::Mic ? Id::kMicSlider : Id::kMusicSlider;
 }
@@ -226,6 +233,8 @@ void MainRibbon::UpdateStatusPanes() {
   const Language language = shell_.InterfaceLanguage();
   const bool connected = shell_.IsLinkOpen();
   StatusBarPane* device = statusBar_->DevicePane();
+  NamePane(device, Text::kDevicePaneName.In(language));
+  NamePane(statusBar_->ModePane(), Text::kModePaneName.In(language));
   device->SetText((connected ? Text::kConnected : Text::kDisconnected).In(language));
   device->SetTextColour(connected ? kConnectedColour : kDisconnectedColour);
   const int mode = std::clamp(shell_.Image().currentMode, 0, Id::kModeCount - 1);

@@ -6,8 +6,10 @@
 #include <QAction>
 
 #include "ui/ribbon/RibbonButton.h"
+#include "ui/ribbon/RibbonSeparator.h"
 #include "ui/ribbon/RibbonStepSlider.h"
 #include "ui/ribbon/RibbonTab.h"
+#include "ui/ribbon/StatusBarPane.h"
 
 namespace v7 {
 
@@ -33,6 +35,8 @@ class ElementInterface : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && button_->accessibleName().isEmpty())
       return button_->PlainText();
+    if (kind == QAccessible::Accelerator && button_->Action() != nullptr)
+      return button_->Action()->shortcut().toString(QKeySequence::NativeText);
     return QAccessibleWidget::text(kind);
   }
 
@@ -102,6 +106,21 @@ class TabInterface : public QAccessibleWidget {
   RibbonTab* tab_;
 };
 
+// A status pane reads as a label: its name says what it is, its value is what it shows.
+class PaneInterface : public QAccessibleWidget {
+ public:
+  explicit PaneInterface(StatusBarPane* pane)
+      : QAccessibleWidget(pane, QAccessible::StaticText), pane_(pane) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return pane_->Text().trimmed();
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  StatusBarPane* pane_;
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("v7::RibbonButton"))
     return new ElementInterface(static_cast<RibbonButton*>(object));
@@ -109,6 +128,10 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object) {
     return new SliderInterface(static_cast<RibbonStepSlider*>(object));
   if (className == QLatin1String("v7::RibbonTab"))
     return new TabInterface(static_cast<RibbonTab*>(object));
+  if (className == QLatin1String("v7::StatusBarPane"))
+    return new PaneInterface(static_cast<StatusBarPane*>(object));
+  if (className == QLatin1String("v7::RibbonSeparator"))
+    return new QAccessibleWidget(static_cast<RibbonSeparator*>(object), QAccessible::Separator);
   return nullptr;
 }
 

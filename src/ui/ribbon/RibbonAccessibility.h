@@ -2,7 +2,8 @@
 // What screen readers learn of the ribbon's own painted elements: a check element is a check box
 // with its tick, a command element a button that presses (a mode button also says whether it is
 // the machine's current mode), a read-out static text, the volume slider a slider with its value,
-// and each tab a page tab that says whether it is the chosen one.
+// each tab a page tab that says whether it is the chosen one, a status pane static text whose
+// value is what it shows, and a separator a separator.
 #pragma once
 
 namespace v7 {

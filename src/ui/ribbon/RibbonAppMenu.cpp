@@ -33,11 +33,15 @@ RibbonAppMenu::RibbonAppMenu(QWidget* parent)
       bottom_(new QVBoxLayout),
       recentTitle_(new QLabel(this)) {
   auto* outer = new QVBoxLayout(this);
+  // Never narrower than its entries, whatever the screen.
+  outer->setSizeConstraint(QLayout::SetMinimumSize);
   outer->setContentsMargins(kMargin, kBandHeight + kMargin, kMargin, kMargin);
   auto* columns = new QHBoxLayout;
   columns->setSpacing(kMargin);
   commands_->setSpacing(2);
-  commands_->addStretch();
+  // Holds the column at its least width; the entries fill it and widen it for a long text.
+  commands_->addSpacerItem(
+      new QSpacerItem(kCommandWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
   auto* recentPane = new QWidget(this);
   recentPane->setFixedWidth(kRecentWidth);
   recentPane->setLayout(recent_);
@@ -56,10 +60,14 @@ RibbonAppMenu::RibbonAppMenu(QWidget* parent)
   outer->addLayout(bottom_);
 }
 
-// The menu closes before the command runs, so a dialog the command opens is not behind it.
+// The menu closes before the command runs, so a dialog the command opens is not behind it. Each
+// entry shows its shortcut, where the user learns it, and widens with its text (Undo names its
+// step).
 RibbonButton* RibbonAppMenu::MakeEntry(int controlId, QAction* action, const QPixmap& picture) {
   auto* entry = new RibbonButton(controlId, RibbonButton::Kind::Small, action, this);
   entry->SetPicture(picture);
+  entry->SetShowsShortcut(true);
+  entry->SetWidthFollowsText(true);
   entry->setFixedHeight(kEntryHeight);
   connect(entry, &RibbonButton::AboutToTrigger, this, &QWidget::hide);
   return entry;
@@ -67,7 +75,7 @@ RibbonButton* RibbonAppMenu::MakeEntry(int controlId, QAction* action, const QPi
 
 void RibbonAppMenu::AddCommand(int controlId, QAction* action, const QPixmap& picture) {
   auto* entry = MakeEntry(controlId, action, picture);
-  entry->setMinimumWidth(kCommandWidth);
+  entry->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   commands_->insertWidget(commands_->count() - 1, entry);
   commandButtons_.append(entry);
 }
@@ -181,7 +189,8 @@ void RibbonAppMenu::paintEvent(QPaintEvent*) {
   const int bottomBand = bottom_->geometry().top() - kMargin / 2;
   const QRect content(kMargin / 2, kBandHeight, width() - kMargin, bottomBand - kBandHeight);
   painter.fillRect(content, RibbonPalette::kMenuBack);
-  const QRect side(content.left(), content.top(), kCommandWidth + kMargin / 2, content.height());
+  const QRect side(content.left(), content.top(), commands_->geometry().width() + kMargin / 2,
+                   content.height());
   painter.fillRect(side, RibbonPalette::kMenuSide);
   painter.setPen(RibbonPalette::kMenuBorder);
   painter.drawRect(content.adjusted(0, 0, -1, -1));

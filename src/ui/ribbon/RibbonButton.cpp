@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 #include "controllers/CommandActions.h"
@@ -23,6 +24,8 @@ constexpr int kLargeIcon = 32;
 constexpr int kBoxSize = 13;
 constexpr int kPadding = 4;
 constexpr qreal kCornerRadius = 3.0;
+// Between an entry's text and its shortcut.
+constexpr int kShortcutGap = 24;
 constexpr int kDrawFlags = Qt::TextShowMnemonic | Qt::AlignVCenter | Qt::AlignLeft;
 
 // The text as drawn with mnemonics: a single '&' marks the next character, "&&" shows one '&'.
@@ -94,6 +97,24 @@ void RibbonButton::SetPicture(const QPixmap& picture) {
   Relayout();
 }
 
+void RibbonButton::SetShowsShortcut(bool shows) {
+  showsShortcut_ = shows;
+  Relayout();
+}
+
+QString RibbonButton::ShortcutText() const {
+  if (!showsShortcut_ || action_ == nullptr) return {};
+  return action_->shortcut().toString(QKeySequence::NativeText);
+}
+
+// Greyed the way the style greys a disabled icon.
+QPixmap RibbonButton::ShownPicture() const {
+  if (isEnabled() || picture_.isNull()) return picture_;
+  QStyleOption option;
+  option.initFrom(this);
+  return style()->generatedIconPixmap(QIcon::Disabled, picture_, &option);
+}
+
 void RibbonButton::SetTicked(bool ticked) {
   if (ticked_ == ticked) return;
   ticked_ = ticked;
@@ -136,7 +157,11 @@ QSize RibbonButton::NaturalSize() const {
   }
   const int iconPart = picture_.isNull() ? 0 : picture_.width() + kPadding;
   const int textPart = text().isEmpty() ? 0 : TextWidth() + kPadding;
-  return {std::max(kSmallHeight, kPadding + iconPart + textPart + kPadding), kSmallHeight};
+  const QString shortcut = ShortcutText();
+  const int shortcutPart =
+      shortcut.isEmpty() ? 0 : kShortcutGap + fontMetrics().horizontalAdvance(shortcut) + kPadding;
+  return {std::max(kSmallHeight, kPadding + iconPart + textPart + shortcutPart + kPadding),
+          kSmallHeight};
 }
 
 QSize RibbonButton::minimumSizeHint() const {
@@ -212,7 +237,7 @@ void RibbonButton::paintEvent(QPaintEvent*) {
   switch (kind_) {
     case Kind::Large: {
       const QRect iconRect((width() - kLargeIcon) / 2, 4, kLargeIcon, kLargeIcon);
-      if (!picture_.isNull()) painter.drawPixmap(iconRect, picture_);
+      if (!picture_.isNull()) painter.drawPixmap(iconRect, ShownPicture());
       const QRect textRect(0, iconRect.bottom() + 4, width(), height() - iconRect.bottom() - 6);
       painter.setPen(TextColour());
       painter.drawText(textRect, Qt::TextShowMnemonic | Qt::AlignHCenter | Qt::AlignTop, text());
@@ -235,12 +260,16 @@ void RibbonButton::paintEvent(QPaintEvent*) {
   if (!picture_.isNull()) {
     // Small buttons show their picture at its own size (16 in the ribbon, 32 in the menu).
     const QRect iconRect(QPoint(x, (height() - picture_.height()) / 2), picture_.size());
-    painter.drawPixmap(iconRect, picture_);
+    painter.drawPixmap(iconRect, ShownPicture());
     x = iconRect.right() + 1 + kPadding;
   }
-  if (text().isEmpty()) return;
   painter.setPen(TextColour());
-  painter.drawText(rect().adjusted(x, 0, 0, 0), kDrawFlags, text());
+  if (!text().isEmpty()) painter.drawText(rect().adjusted(x, 0, 0, 0), kDrawFlags, text());
+  const QString shortcut = ShortcutText();
+  if (shortcut.isEmpty()) return;
+  painter.setPen(isEnabled() ? RibbonPalette::kShortcutText : RibbonPalette::kDisabledText);
+  painter.drawText(rect().adjusted(0, 0, -2 * kPadding, 0), Qt::AlignVCenter | Qt::AlignRight,
+                   shortcut);
 }
 
 // Space presses as in any button; Enter and Return press too, as on a ribbon. The arrows belong

@@ -28,7 +28,12 @@ class RibbonButton : public QAbstractButton {
   // The visible text without mnemonic marks and padding.
   QString PlainText() const;
 
+  // Drawn greyed while the element is disabled.
   void SetPicture(const QPixmap& picture);
+  // A command entry of a menu shows its action's shortcut at its right end.
+  void SetShowsShortcut(bool shows);
+  // A picture and no text.
+  bool ShowsPictureOnly() const { return !picture_.isNull() && text().isEmpty(); }
   bool IsTicked() const { return ticked_; }
   // Text changes keep the reserved width until the owner asks for a new layout, unless the
   // width follows the text.
@@ -57,6 +62,8 @@ class RibbonButton : public QAbstractButton {
   void PaintCheckBox(QPainter& painter, const QRect& box) const;
   void PaintFocusMark(QPainter& painter) const;
   int TextWidth() const;
+  QString ShortcutText() const;
+  QPixmap ShownPicture() const;
   QSize NaturalSize() const;
   QColor TextColour() const;
 
@@ -64,6 +71,7 @@ class RibbonButton : public QAbstractButton {
   QPointer<QAction> action_;
   bool ticked_ = false;
   bool widthFollowsText_ = false;
+  bool showsShortcut_ = false;
   QPixmap picture_;
   QSize laidOutSize_;
 };

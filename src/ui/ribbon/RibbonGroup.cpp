@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/ribbon/RibbonButton.h"
 #include "ui/ribbon/RibbonPalette.h"
+#include "ui/ribbon/RibbonSeparator.h"
 
 namespace v7 {
 
@@ -41,13 +43,31 @@ void RibbonGroup::StartNewColumn() {
   row_ = 0;
 }
 
+// Called as a column starts to fill, so a group never ends with a separator.
+void RibbonGroup::SeparateFromPictureColumn() {
+  if (row_ != 0 || column_ == 0 || !HoldsPictureOnly(column_ - 1)) return;
+  grid_->addWidget(new RibbonSeparator(this), 0, column_, kRows, 1);
+  ++column_;
+}
+
+bool RibbonGroup::HoldsPictureOnly(int column) const {
+  for (int row = 0; row < kRows; ++row) {
+    const QLayoutItem* item = grid_->itemAtPosition(row, column);
+    const auto* button = item != nullptr ? qobject_cast<RibbonButton*>(item->widget()) : nullptr;
+    if (button != nullptr && button->ShowsPictureOnly()) return true;
+  }
+  return false;
+}
+
 void RibbonGroup::AddSmall(QWidget* element) {
+  SeparateFromPictureColumn();
   grid_->addWidget(element, row_, column_, Qt::AlignLeft | Qt::AlignVCenter);
   if (++row_ == kRows) StartNewColumn();
 }
 
 void RibbonGroup::AddLarge(QWidget* element) {
   StartNewColumn();
+  SeparateFromPictureColumn();
   grid_->addWidget(element, 0, column_, kRows, 1, Qt::AlignTop);
   ++column_;
 }

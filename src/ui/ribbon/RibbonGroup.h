@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A titled group of ribbon elements. Small elements fill columns of three rows, a large element
-// takes a whole column; the title sits in a band along the bottom of the rounded frame.
+// takes a whole column; the title sits in a band along the bottom of the rounded frame. A picture
+// without a text would read as the icon of the element beside it, so a column holding one is set
+// apart from the next by a separator.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +30,8 @@ class RibbonGroup : public QWidget {
 
  private:
   void StartNewColumn();
+  void SeparateFromPictureColumn();
+  bool HoldsPictureOnly(int column) const;
   QRect TitleBand() const;
 
   QString title_;

@@ -43,6 +43,7 @@ constexpr int kDeviceStatusPane = 120;
 constexpr int kModePane = 121;
 constexpr int kEqBypass = 1121;
 constexpr int kEqReset = 1122;
+constexpr int kDeviceCurve = 1126;
 
 // Group order on each tab.
 enum Group { kGroupMicVol, kGroupMusicVol, kGroupLoadMode, kGroupSaveMode, kGroupFactoryMode };

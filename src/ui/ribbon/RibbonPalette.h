@@ -54,6 +54,8 @@ inline const QColor kMenuBack{0xF5, 0xF8, 0xFD};
 inline const QColor kMenuSide{0xE9, 0xEF, 0xF8};
 inline const QColor kMenuBorder{0x8D, 0xB2, 0xE3};
 inline const QColor kMenuTitle{0x15, 0x42, 0x8B};
+// A menu entry's shortcut: quieter than its text.
+inline const QColor kShortcutText{0x5A, 0x6E, 0x90};
 
 // Status bar.
 inline const QColor kStatusTop{0xDC, 0xE8, 0xF8};

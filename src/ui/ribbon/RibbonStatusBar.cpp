@@ -7,6 +7,7 @@
 #include "ui/ribbon/RibbonButton.h"
 #include "ui/ribbon/RibbonIds.h"
 #include "ui/ribbon/RibbonPalette.h"
+#include "ui/ribbon/RibbonSeparator.h"
 #include "ui/ribbon/RibbonTexts.h"
 #include "ui/ribbon/StatusBarPane.h"
 
@@ -16,20 +17,7 @@ namespace {
 
 constexpr int kFontPixels = 12;
 constexpr int kHeight = 24;
-
-class Separator : public QWidget {
- public:
-  explicit Separator(QWidget* parent) : QWidget(parent) { setFixedSize(6, kHeight - 6); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(RibbonPalette::kStatusSeparator);
-    painter.drawLine(2, 0, 2, height());
-    painter.setPen(Qt::white);
-    painter.drawLine(3, 0, 3, height());
-  }
-};
+constexpr int kSeparatorInset = 6;
 
 QString WithSpaces(const char* text, int spaces) {
   return QString::fromUtf8(text) + QString(spaces, u' ');
@@ -43,6 +31,8 @@ RibbonStatusBar::RibbonStatusBar(const CommandActions& actions, QWidget* parent)
                                     Qt::AlignLeft, this)),
       modePane_(new StatusBarPane(RibbonId::kModePane, RibbonText::kPaneWidthSpaces,
                                   Qt::AlignHCenter, this)),
+      deviceCurve_(new RibbonButton(RibbonId::kDeviceCurve, RibbonButton::Kind::Check,
+                                    actions.Action(CommandActions::Command::DeviceCurve), this)),
       bypass_(new RibbonButton(RibbonId::kEqBypass, RibbonButton::Kind::Check,
                                actions.Action(CommandActions::Command::EqBypass), this)),
       resetEq_(new RibbonButton(RibbonId::kEqReset, RibbonButton::Kind::Small,
@@ -57,12 +47,12 @@ RibbonStatusBar::RibbonStatusBar(const CommandActions& actions, QWidget* parent)
       WithSpaces(RibbonText::kDeviceStatusBuild, RibbonText::kDeviceStatusBuildSpaces));
   modePane_->SetText(WithSpaces(RibbonText::kModeBuild, RibbonText::kModeBuildSpaces));
   addWidget(devicePane_);
-  addWidget(new Separator(this));
+  addWidget(new RibbonSeparator(this, kHeight - kSeparatorInset));
   addWidget(modePane_);
-  addPermanentWidget(bypass_);
-  addPermanentWidget(resetEq_);
-  bypass_->SetWidthFollowsText(true);
-  resetEq_->SetWidthFollowsText(true);
+  for (RibbonButton* element : {deviceCurve_, bypass_, resetEq_}) {
+    addPermanentWidget(element);
+    element->SetWidthFollowsText(true);
+  }
 }
 
 void RibbonStatusBar::paintEvent(QPaintEvent*) {

@@ -57,5 +57,8 @@ constexpr TextPair kDisconnected{"设备状态：未连接", "Device status:Disc
 constexpr TextPair kCurrentMode{"当前模式:%1", "Current Mode:%1"};
 constexpr TextPair kModeNames[4] = {
     {"模式一", "Mode1"}, {"模式二", "Mode2"}, {"模式三", "Mode3"}, {"模式四", "Mode4"}};
+// What screen readers call the two panes; also their tooltips.
+constexpr TextPair kDevicePaneName{"设备状态", "Device status"};
+constexpr TextPair kModePaneName{"当前模式", "Current mode"};
 
 }  // namespace v7::RibbonText

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/ribbon/RibbonAccessibility.h"
+
 namespace v7 {
 
 namespace {
@@ -15,12 +17,14 @@ StatusBarPane::StatusBarPane(int controlId, int widthInSpaces, Qt::Alignment ali
                              QWidget* parent)
     : QWidget(parent), widthInSpaces_(widthInSpaces), alignment_(alignment) {
   setProperty("controlId", controlId);
+  RibbonAccessibility::Install();
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void StatusBarPane::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  setAccessibleDescription(text.trimmed());
   update();
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A status bar pane that draws its text in a colour of its own, at a width given in spaces.
+// Screen readers hear it as static text: its accessible name says what it shows, its value and
+// description are the text without padding.
 #pragma once
 
 #include <QWidget>
