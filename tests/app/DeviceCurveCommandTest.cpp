@@ -41,7 +41,6 @@ class DeviceCurveCommandTest : public ShellFixture {
     return BandsOfPage(app->Image().eqArea, kPageMic);
   }
 
-  ChannelPanel* panel = nullptr;
   MainRibbon* ribbon = nullptr;
 };
 

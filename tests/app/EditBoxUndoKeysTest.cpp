@@ -28,14 +28,7 @@ constexpr float kEnteredGain = 4.5f;
 class EditBoxUndoKeysTest : public ShellFixture {
  protected:
   void SetUp() override {
-    Start(Language::English);
-    ASSERT_TRUE(WaitForFirstSync());
-    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
-    ASSERT_NE(panel, nullptr);
-    // The panel shows once the view has seen the machine.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs));
-    app->Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app->Window()));
+    StartWithPanel();
     gainBefore = Gain();
     ASSERT_NE(gainBefore, kEnteredGain);
   }
@@ -68,7 +61,6 @@ class EditBoxUndoKeysTest : public ShellFixture {
     ASSERT_EQ(QApplication::focusWidget(), GainBox());
   }
 
-  ChannelPanel* panel = nullptr;
   float gainBefore = 0;
 };
 

@@ -40,12 +40,7 @@ constexpr int kDraggedBand = 2;  // "band 3"
 
 class EditHistoryTest : public ShellFixture {
  protected:
-  void SetUp() override {
-    Start(Language::English);
-    ASSERT_TRUE(WaitForFirstSync());
-    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
-    ASSERT_NE(panel, nullptr);
-  }
+  void SetUp() override { StartWithPanel(); }
 
   EditHistory& History() { return app->Editing().History(); }
   void Run(Command command) { app->Editing().Actions().Action(command)->trigger(); }
@@ -90,8 +85,6 @@ class EditHistoryTest : public ShellFixture {
     return panel->Table()->Model().Cell(band, BandTableModel::kGainColumn);
   }
   int Writes() const { return CountRequests(kCmdWriteDsp) + CountRequests(kCmdWriteMemory); }
-
-  ChannelPanel* panel = nullptr;
 };
 
 TEST_F(EditHistoryTest, ADragOfTenStepsIsUndoneAsOneStepOnTheWireAndOnScreen) {

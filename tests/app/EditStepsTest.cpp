@@ -43,17 +43,12 @@ constexpr int kWheelNotch = 120;
 
 class EditStepsTest : public ShellFixture {
  public:
+  using ShellFixture::panel;  // the cases below reach it from outside
+
   void SetUp() override {
-    Start(Language::English);
-    ASSERT_TRUE(WaitForFirstSync());
+    StartWithPanel();
     ribbon = dynamic_cast<MainRibbon*>(app->Window()->Ribbon());
-    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
     ASSERT_NE(ribbon, nullptr);
-    ASSERT_NE(panel, nullptr);
-    // The panel shows once the view has seen the machine.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs));
-    app->Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app->Window()));
   }
 
   // The history looks at an edit once the event that made it has been handled.
@@ -167,7 +162,6 @@ class EditStepsTest : public ShellFixture {
   }
 
   MainRibbon* ribbon = nullptr;
-  ChannelPanel* panel = nullptr;
 };
 
 struct StepCase {

@@ -64,8 +64,6 @@ class EqExchangeTest : public ShellFixture {
     file.write(text.data(), static_cast<qint64>(text.size()));
     return path;
   }
-
-  ChannelPanel* panel = nullptr;
 };
 
 TEST_F(EqExchangeTest, AnImportedFileIsOneStepThatSendsOnlyTheChangedBandsAndUndoesBack) {

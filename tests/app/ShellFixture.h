@@ -17,6 +17,8 @@
 
 #include "app/AppSeams.h"
 #include "app/Application.h"
+#include "app/MainView.h"
+#include "app/MainWindow.h"
 #include "controllers/ConnectionController.h"
 #include "controllers/SettingsStore.h"
 #include "link/Clock.h"
@@ -26,6 +28,7 @@
 #include "sim/SimulatedMachine.h"
 #include "support/RecordingTrayNotice.h"
 #include "support/ScriptedPrompts.h"
+#include "ui/panels/ChannelPanel.h"
 
 namespace v7::test {
 
@@ -52,6 +55,19 @@ class ShellFixture : public ::testing::Test {
   }
 
   ConnectionController& Connection() { return app->ConnectionHandling(); }
+
+  // Starts with the machine present, waits until it has been read and the channel panel shows
+  // (the view shows it once it has seen the machine), and makes the window active, so that its
+  // shortcuts work. `panel` is the channel panel then.
+  void StartWithPanel(Language language = Language::English) {
+    Start(language);
+    ASSERT_TRUE(WaitForFirstSync());
+    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs));
+    app->Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app->Window()));
+  }
 
   // `whileSyncDialogShows` runs once from inside the modal sync dialog's loop.
   bool WaitForFirstSync(std::function<void()> whileSyncDialogShows = {}) {
@@ -90,6 +106,7 @@ class ShellFixture : public ::testing::Test {
   ScriptedPrompts prompts;
   RecordingTrayNotice tray;
   bool sawSyncDialog = false;
+  ChannelPanel* panel = nullptr;
   std::unique_ptr<Application> app;  // last: goes first
 };
 
