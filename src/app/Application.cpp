@@ -156,9 +156,10 @@ bool Application::CreateMainWindow() {
   connect(mainWindow_.get(), &MainWindow::Closing, this, &Application::OnMainWindowClosing);
   StartView();
   settings_->SetApplicationLook(kApplicationLook);
-  // The EQ commands of the status bar serve the view's channel panel when it offers them.
+  // The EQ commands of the status bar serve the view's channel panel while it shows.
   auto* ribbon = new MainRibbon(*this, mainWindow_.get(), machine_->Time(), [this] {
-    return View() != nullptr ? dynamic_cast<EqCommandTarget*>(View()->ChannelPanel()) : nullptr;
+    return View() != nullptr ? dynamic_cast<EqCommandTarget*>(View()->ShownChannelPanel())
+                             : nullptr;
   });
   ribbon_ = ribbon;
   if (!mainWindow_->SetRibbon(ribbon)) return false;

@@ -40,9 +40,11 @@ EqExchangeSession::EqExchangeSession(Application& app)
     : app_(app),
       exchange_(std::make_unique<EqExchange>(
           app.Image(), app.Editing().History(), app.Prompt(),
+          // Nothing to exchange while the no-machine hint stands in for the panel.
           [this] {
             const ChannelPanel* panel = Panel();
-            return panel != nullptr ? panel->Page() : -1;
+            return panel != nullptr && app_.View()->ShownChannelPanel() != nullptr ? panel->Page()
+                                                                                   : -1;
           },
           app.InterfaceLanguage())) {
   connect(exchange_.get(), &EqExchange::ReportReady, this, &EqExchangeSession::ShowReport);

@@ -52,6 +52,15 @@ QWidget* MainView::ChannelPanel() const {
   return panel_;
 }
 
+// Asked of the link itself, not of the hint, which follows it on the next presence poll.
+QWidget* MainView::ShownChannelPanel() const {
+  return MachineConnected() ? panel_ : nullptr;
+}
+
+bool MainView::MachineConnected() const {
+  return sink_ != nullptr && sink_->IsOpen();
+}
+
 int MainView::CurrentPage() const {
   return panel_ ? panel_->Page() : currentPage_;
 }
@@ -70,11 +79,13 @@ void MainView::CreateChannelPanel(ParameterImage& image, ReportSink& sink, Langu
 }
 
 void MainView::ShowMachineHintWhileDisconnected() {
-  const bool shown = sink_ != nullptr && !sink_->IsOpen();
+  const bool shown = sink_ != nullptr && !MachineConnected();
   if (shown == MachineHintShown()) return;
+  // Hidden, the panel's controls are out of the Tab order and out of screen readers' reach. It
+  // shows before the hint goes, so a focus inside the hint can move into it.
+  if (panel_ && !shown) panel_->show();
   hint_->setVisible(shown);
-  // Hidden, the panel's controls are out of the Tab order and out of screen readers' reach.
-  if (panel_) panel_->setVisible(!shown);
+  if (panel_ && shown) panel_->hide();
   if (shown) hint_->raise();
 }
 

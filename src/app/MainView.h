@@ -39,6 +39,9 @@ class MainView : public QWidget {
   // through `sink`, whose state decides whether the no-machine hint shows.
   void CreateChannelPanel(ParameterImage& image, ReportSink& sink, Language language);
   QWidget* ChannelPanel() const;
+  // The channel panel while a machine is connected, for the commands that edit through it; none
+  // while the no-machine hint stands in for it.
+  QWidget* ShownChannelPanel() const;
   // The page the panel shows (its own buttons change it too).
   int CurrentPage() const;
   // Shows `page` (clamped). The panel keeps the language it was created with or last given by
@@ -64,6 +67,7 @@ class MainView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  bool MachineConnected() const;
   void CreateTrayNotice(TrayNotice* injectedTray);
   void ShowMachineHintWhileDisconnected();
 

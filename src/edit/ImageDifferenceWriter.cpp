@@ -15,8 +15,6 @@
 #include "edit/ImageDifferenceWriter.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "params/DspFieldTable.h"
 
@@ -146,13 +144,8 @@ EqBandSettings SettingsForBandRecord(const uint8_t* record) {
   EqBand limited{};
   std::copy_n(record, kEqBandBytes, limited.begin());
   if (GetU16BE(&limited[0]) > kMaxGainCode) PutU16BE(&limited[0], kMaxGainCode);
-  EqBandSettings settings = DecodeEqBand(limited.data());
-  // Decoding divides the Q code by 1000 in single precision, which can land just below the
-  // code; the next float up encodes back to it.
-  const uint16_t qCode = GetU16BE(&limited[4]);
-  while (EqQCode(settings.q) < qCode)
-    settings.q = std::nextafter(settings.q, std::numeric_limits<float>::max());
-  return settings;
+  // A decoded Q encodes back to its code: the code is rounded from the float.
+  return DecodeEqBand(limited.data());
 }
 
 bool WriteImageDifferences(ParameterAccessors& accessors, const EditableFields& wanted) {

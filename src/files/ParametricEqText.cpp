@@ -270,13 +270,9 @@ double RoundTo(double value, double steps) {
   return std::round(value * steps) / steps;
 }
 
-// The float nearest a Q of whole thousandths can fall just below it, and the record's code
-// truncates (0.251 would be stored as 250): the next float up is stored as meant.
+// The record keeps whole thousandths, to the nearest.
 float StoredQ(double q) {
-  const double rounded = RoundTo(q, kQSteps);
-  const float nearest = static_cast<float>(rounded);
-  const auto code = static_cast<uint16_t>(std::lround(rounded * kQSteps));
-  return EqQCode(nearest) == code ? nearest : std::nextafter(nearest, 1.0e9f);
+  return static_cast<float>(RoundTo(q, kQSteps));
 }
 
 // A limit applies to the value as the band editor holds it (32-bit float); the record then

@@ -113,7 +113,8 @@ TEST_F(ShellFixture, InEnglishTheMachinesQuestionsAndErrorsAreEnglish) {
 }
 
 // Without a machine the tuning area is hidden behind the hint, whose Copy button puts the udev
-// command on the clipboard on one line; the machine's arrival brings the panel back.
+// command on the clipboard on one line, and the EQ commands are off; the machine's arrival
+// brings the panel and the commands back.
 TEST_F(ShellFixture, TheHintStandsInForTheTuningAreaUntilAMachineConnects) {
   machine.Disappear();
   Start(Language::English);
@@ -125,10 +126,19 @@ TEST_F(ShellFixture, TheHintStandsInForTheTuningAreaUntilAMachineConnects) {
   QTest::keyClick(hint->CopyButton(), Qt::Key_Space);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             "v7ctl --print-udev-rules | sudo tee /etc/udev/rules.d/60-v7-control.rules");
+  // Nor do the status bar's EQ commands reach the hidden panel.
+  auto& ribbon = dynamic_cast<MainRibbon&>(*app->Window()->Ribbon());
+  const auto eqCommandsEnabled = [&] {
+    ribbon.UpdateCommandUI();
+    return ribbon.Actions().Action(CommandActions::Command::EqReset)->isEnabled() &&
+           ribbon.Actions().Action(CommandActions::Command::EqBypass)->isEnabled();
+  };
+  EXPECT_FALSE(eqCommandsEnabled());
 
   machine.Reappear();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !app->View()->MachineHintShown(); }, kWaitMs));
   EXPECT_TRUE(app->View()->ChannelPanel()->isVisible());
+  EXPECT_TRUE(eqCommandsEnabled());
 }
 
 }  // namespace

@@ -35,14 +35,7 @@ using Bands = std::vector<EqBandSettings>;
 
 class EqExchangeTest : public ShellFixture {
  protected:
-  void SetUp() override { StartProgram(); }
-
-  void StartProgram() {
-    Start(Language::English);
-    ASSERT_TRUE(WaitForFirstSync());
-    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
-    ASSERT_NE(panel, nullptr);
-  }
+  void SetUp() override { StartWithPanel(); }
 
   EditHistory& History() { return app->Editing().History(); }
   EqExchange& Exchange() { return app->EqExchanging().Exchange(); }

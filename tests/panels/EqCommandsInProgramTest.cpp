@@ -21,16 +21,13 @@ using Command = CommandActions::Command;
 class EqCommandsTest : public ShellFixture {
  protected:
   void SetUp() override {
-    Start(Language::English);
-    panel = qobject_cast<ChannelPanel*>(app->View()->ChannelPanel());
+    StartWithPanel();  // the EQ commands serve the panel while it shows
     ribbon = dynamic_cast<MainRibbon*>(app->Window()->Ribbon());
-    ASSERT_NE(panel, nullptr);
     ASSERT_NE(ribbon, nullptr);
     app->ShowPanelPage(kPageSub);
   }
   QAction* Action(Command command) const { return ribbon->Actions().Action(command); }
 
-  ChannelPanel* panel = nullptr;
   MainRibbon* ribbon = nullptr;
 };
 

@@ -21,7 +21,7 @@ ChannelPanel* PanelOf(Application& app) {
 TEST_F(ShellFixture, AfterASynchronisationThePanelShowsTheMachinesValues) {
   Start(Language::English);
   ASSERT_TRUE(WaitForFirstSync());
-  ChannelPanel* panel = PanelOf(*app);
+  panel = PanelOf(*app);
   ASSERT_NE(panel, nullptr);
   app->Image().dsp.echoVolume = -77;  // not the machine's: the next read replaces it
   panel->ReloadFromImage();
@@ -34,7 +34,7 @@ TEST_F(ShellFixture, AfterASynchronisationThePanelShowsTheMachinesValues) {
 
 TEST_F(ShellFixture, EveryLevelPollShowsTheImagesLevelsOnTheMeters) {
   Start(Language::English);
-  ChannelPanel* panel = PanelOf(*app);
+  panel = PanelOf(*app);
   app->Image().levelMeters[0] = 150;
   app->Image().levelMeters[1] = 60;
   emit Connection().LevelsPolled();
