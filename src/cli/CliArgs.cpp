@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -123,8 +124,10 @@ Checked<float> CheckDecimal(std::string_view argument, std::string_view text, fl
   const std::optional<double> read = ReadNumber(text, NumberForm::kDecimal);
   if (!read) return {std::nullopt, Refusal(argument, text, "is not a number")};
   // Compared as the editors hold it: "0.1" is the lowest Q, though the double is below 0.1f.
-  const float value = static_cast<float>(*read);
-  if (value < min || value > max)
+  // A double beyond any float is outside every range, and is not converted.
+  const bool representable = std::abs(*read) <= std::numeric_limits<float>::max();
+  const float value = representable ? static_cast<float>(*read) : 0.0f;
+  if (!representable || value < min || value > max)
     return {std::nullopt,
             Refusal(argument, text,
                     "is outside " + RangeText(DecimalText(min), DecimalText(max), unit))};

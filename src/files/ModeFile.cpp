@@ -91,7 +91,8 @@ std::u16string GetVersion(const uint8_t* in) {
   return version;
 }
 
-// Printable UTF-16 up to a terminator, at least one character long.
+// Printable UTF-16 up to a terminator, at least one character long: no C0 or C1 controls, no
+// noncharacter U+FFFE/U+FFFF, surrogates only in pairs.
 bool IsVersionText(std::span<const uint8_t> bytes) {
   bool highSurrogateBefore = false;
   for (int unit = 0; unit < kFileVersionUnits; ++unit) {
@@ -99,7 +100,8 @@ bool IsVersionText(std::span<const uint8_t> bytes) {
     const bool high = c >= 0xD800 && c <= 0xDBFF;
     const bool low = c >= 0xDC00 && c <= 0xDFFF;
     if (c == 0) return unit > 0 && !highSurrogateBefore;
-    if (c < 0x20 || c == 0x7F || low != highSurrogateBefore) return false;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c >= 0xFFFE;
+    if (control || low != highSurrogateBefore) return false;
     highSurrogateBefore = high;
   }
   return false;

@@ -50,6 +50,11 @@ TEST(CliArgs, ANumberTooLargeForADoubleIsInfinite) {
   EXPECT_EQ(ReadNumber("-" + huge + ".5", NumberForm::kDecimal), -HUGE_VAL);
   EXPECT_EQ(ReadNumber("0." + std::string(400, '0') + "1", NumberForm::kDecimal), 0.0);
   EXPECT_EQ(CheckWhole("count", huge, {1, 10}, "").refusal, "count " + huge + " is outside 1..10");
+  // Finite as a double but beyond any float: refused without a conversion.
+  const std::string beyondFloat = "1" + std::string(40, '0');
+  const Checked<float> gain = CheckDecimal("gain", beyondFloat, -15.0f, 15.0f, "dB");
+  EXPECT_FALSE(gain.value);
+  EXPECT_TRUE(gain.refusal.ends_with("is outside -15..15 dB")) << gain.refusal;
 }
 
 }  // namespace

@@ -328,6 +328,8 @@ TEST_F(ModeFileTest, OnlyWhatThisWriterProducesLooksLikeAModeFile) {
   std::copy_n(good.begin() + 60, 4, zerosWithMarker.begin() + 60);
   std::vector<uint8_t> controlCharacter = good;
   controlCharacter[2] = 0x07;
+  std::vector<uint8_t> c1Control = good;
+  c1Control[2] = 0x85;
   std::vector<uint8_t> loneSurrogate = good;
   loneSurrogate[2] = 0x00;
   loneSurrogate[3] = 0xD8;
@@ -349,6 +351,7 @@ TEST_F(ModeFileTest, OnlyWhatThisWriterProducesLooksLikeAModeFile) {
       {unterminated, ModeFileDoubt::kVersionNotText},
       {zerosWithMarker, ModeFileDoubt::kVersionNotText},
       {controlCharacter, ModeFileDoubt::kVersionNotText},
+      {c1Control, ModeFileDoubt::kVersionNotText},
       {loneSurrogate, ModeFileDoubt::kVersionNotText},
       {pairedSurrogates, ModeFileDoubt::kNone},
   };
