@@ -80,11 +80,16 @@ void PutVersion(uint8_t* out, const std::u16string& version) {
   }
 }
 
+// The version tag's UTF-16 code unit `i`, little-endian.
+char16_t VersionUnit(const uint8_t* in, int i) {
+  return static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+}
+
 // Up to the first zero unit; a tag without one keeps the units that fit with a terminator.
 std::u16string GetVersion(const uint8_t* in) {
   std::u16string version;
   for (int i = 0; i < kFileVersionUnits - 1; ++i) {
-    const auto unit = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+    const char16_t unit = VersionUnit(in, i);
     if (unit == 0) break;
     version.push_back(unit);
   }
@@ -96,7 +101,7 @@ std::u16string GetVersion(const uint8_t* in) {
 bool IsVersionText(std::span<const uint8_t> bytes) {
   bool highSurrogateBefore = false;
   for (int unit = 0; unit < kFileVersionUnits; ++unit) {
-    const uint16_t c = static_cast<uint16_t>(bytes[2 * unit] | bytes[2 * unit + 1] << 8);
+    const char16_t c = VersionUnit(bytes.data(), unit);
     const bool high = c >= 0xD800 && c <= 0xDBFF;
     const bool low = c >= 0xDC00 && c <= 0xDFFF;
     if (c == 0) return unit > 0 && !highSurrogateBefore;

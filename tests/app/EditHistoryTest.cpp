@@ -29,6 +29,7 @@
 #include "ui/ribbon/StatusBarPane.h"
 #include "ui/widgets/EqGraph.h"
 #include "ui/widgets/ImageSlider.h"
+#include "widgets/EqGraphTestSupport.h"
 
 namespace v7::test {
 namespace {
@@ -44,16 +45,11 @@ class EditHistoryTest : public ShellFixture {
 
   EditHistory& History() { return app->Editing().History(); }
   void Run(Command command) { app->Editing().Actions().Action(command)->trigger(); }
-  // The history looks at an edit once the event that made it has been handled.
-  static void Settle() { QCoreApplication::processEvents(); }
-
   // A press on the band's marker, `steps` moves up and to the right, and the release.
   void DragBand(int band, int steps) {
     EqGraph* graph = panel->Graph();
     graph->grab();  // places the markers
-    const EqGraphBand& marker = graph->Band(band);
-    const QPoint start(marker.markerX + EqGraphGeometry::kHitOffsetX,
-                       marker.markerY + EqGraphGeometry::kHitOffsetY);
+    const QPoint start = AtMarker(*graph, band);
     QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, start);
     QPoint at = start;
     for (int step = 1; step <= steps; ++step) {

@@ -30,7 +30,7 @@
 #include "ui/ribbon/RibbonStatusBar.h"
 #include "ui/ribbon/RibbonStepSlider.h"
 #include "ui/widgets/EqGraph.h"
-#include "ui/widgets/EqGraphGeometry.h"
+#include "widgets/EqGraphTestSupport.h"
 
 namespace v7::test {
 namespace {
@@ -50,9 +50,6 @@ class EditStepsTest : public ShellFixture {
     ribbon = dynamic_cast<MainRibbon*>(app->Window()->Ribbon());
     ASSERT_NE(ribbon, nullptr);
   }
-
-  // The history looks at an edit once the event that made it has been handled.
-  static void Settle() { QCoreApplication::processEvents(); }
 
   EditHistory& History() { return app->Editing().History(); }
   RibbonBar& Bar() { return *ribbon->Bar(); }
@@ -126,9 +123,7 @@ class EditStepsTest : public ShellFixture {
   void WheelBand(int notches) {
     EqGraph* graph = panel->Graph();
     graph->grab();  // places the markers
-    const EqGraphBand& marker = graph->Band(kBand);
-    const QPoint at(marker.markerX + EqGraphGeometry::kHitOffsetX,
-                    marker.markerY + EqGraphGeometry::kHitOffsetY);
+    const QPoint at = AtMarker(*graph, kBand);
     QTest::mouseClick(graph, Qt::LeftButton, Qt::NoModifier, at);
     Settle();
     ASSERT_EQ(graph->SelectedBand(), kBand);

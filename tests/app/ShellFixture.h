@@ -56,6 +56,9 @@ class ShellFixture : public ::testing::Test {
 
   ConnectionController& Connection() { return app->ConnectionHandling(); }
 
+  // The edit history looks at an edit once the event that made it has been handled.
+  static void Settle() { QCoreApplication::processEvents(); }
+
   // Starts with the machine present, waits until it has been read and the channel panel shows
   // (the view shows it once it has seen the machine), and makes the window active, so that its
   // shortcuts work. `panel` is the channel panel then.

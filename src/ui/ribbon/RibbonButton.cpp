@@ -92,8 +92,10 @@ void RibbonButton::TriggerAction() {
   action_->trigger();
 }
 
+// The greyed picture is made once here, not at every paint of a disabled element.
 void RibbonButton::SetPicture(const QPixmap& picture) {
   picture_ = picture;
+  disabledPicture_ = GreyedPicture();
   Relayout();
 }
 
@@ -108,11 +110,15 @@ QString RibbonButton::ShortcutText() const {
 }
 
 // Greyed the way the style greys a disabled icon.
-QPixmap RibbonButton::ShownPicture() const {
-  if (isEnabled() || picture_.isNull()) return picture_;
+QPixmap RibbonButton::GreyedPicture() const {
+  if (picture_.isNull()) return {};
   QStyleOption option;
   option.initFrom(this);
   return style()->generatedIconPixmap(QIcon::Disabled, picture_, &option);
+}
+
+const QPixmap& RibbonButton::ShownPicture() const {
+  return isEnabled() ? picture_ : disabledPicture_;
 }
 
 void RibbonButton::SetTicked(bool ticked) {

@@ -63,7 +63,8 @@ class RibbonButton : public QAbstractButton {
   void PaintFocusMark(QPainter& painter) const;
   int TextWidth() const;
   QString ShortcutText() const;
-  QPixmap ShownPicture() const;
+  QPixmap GreyedPicture() const;
+  const QPixmap& ShownPicture() const;
   QSize NaturalSize() const;
   QColor TextColour() const;
 
@@ -73,6 +74,7 @@ class RibbonButton : public QAbstractButton {
   bool widthFollowsText_ = false;
   bool showsShortcut_ = false;
   QPixmap picture_;
+  QPixmap disabledPicture_;
   QSize laidOutSize_;
 };
 
